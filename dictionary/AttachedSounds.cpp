@@ -1,0 +1,41 @@
+#include "AttachedSounds.h"
+
+#include "DicFormat.h"
+#include "Exceptions.h"
+#include "LittleEndian.h"
+
+namespace merolt {
+
+void TAttachedSounds::LoadFromStream(TStream& Stream) {
+    FRanges.clear();
+    uint8_t countBytes[4];
+    Stream.ReadBuffer(countBytes, 4);
+    const int32_t count = GetLE<int32_t>(countBytes);
+    if (count < 0) throw ERangeError();
+    if (count == 0) return;
+    // A damaged count must not size a table the file cannot fill.
+    const int64_t left = Stream.GetSize() - Stream.Position();
+    if (static_cast<int64_t>(count) * dicformat::kRangeSize > left) {
+        Stream.Seek(0, TSeekOrigin::soEnd);
+        throw EReadError();
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(count) * dicformat::kRangeSize);
+    Stream.ReadBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
+    FRanges.resize(static_cast<size_t>(count));
+    for (size_t i = 0; i < FRanges.size(); ++i) {
+        FRanges[i].FromPos = GetLE<uint16_t>(&bytes[i * 4]);
+        FRanges[i].ToPos = GetLE<uint16_t>(&bytes[i * 4 + 2]);
+    }
+}
+
+bool TAttachedSounds::FindRange(int32_t Pos, TSoundRange& Range) const {
+    for (const TSoundRange& r : FRanges) {
+        if (r.FromPos <= Pos && Pos <= r.ToPos) {
+            Range = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace merolt

@@ -1,0 +1,182 @@
+#include "DictionaryWriter.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
+
+#include "CodePage.h"
+#include "Collation.h"
+#include "DicFormat.h"
+#include "Exceptions.h"
+#include "LittleEndian.h"
+#include "XORFileStream.h"
+
+namespace merolt {
+namespace {
+
+using namespace dicformat;
+
+void PutUtf16LE(std::vector<uint8_t>& Out, std::u16string_view Text) {
+    size_t at = Out.size();
+    Out.resize(at + Text.size() * 2);
+    for (char16_t c : Text) {
+        PutLE<uint16_t>(&Out[at], c);
+        at += 2;
+    }
+}
+
+int64_t ByteSize(std::u16string_view Text) { return static_cast<int64_t>(Text.size()) * 2; }
+
+std::string Quoted(std::u16string_view Name) { return "\"" + WideToUtf8(Name) + "\""; }
+
+}  // namespace
+
+void TDictionaryWriter::AddHeadword(THeadwordSource Headword) {
+    FHeadwords.push_back(std::move(Headword));
+}
+
+void TDictionaryWriter::AddMedia(TMediaSource Media) { FMedia.push_back(std::move(Media)); }
+
+void TDictionaryWriter::SortHeadwords() {
+    std::stable_sort(FHeadwords.begin(), FHeadwords.end(),
+                     [](const THeadwordSource& a, const THeadwordSource& b) {
+                         int c = WideCompareText(a.Name, b.Name);
+                         if (c == 0) c = WideCompareStr(a.Name, b.Name);
+                         return c < 0;
+                     });
+}
+
+void TDictionaryWriter::Validate() const {
+    auto fail = [](const std::string& What) { throw EDicWriteError(What); };
+    for (const THeadwordSource& h : FHeadwords) {
+        if (ByteSize(h.Name) > kMaxTextBytes)
+            fail("Headword " + Quoted(h.Name) + " is longer than " +
+                 std::to_string(kMaxTextBytes / 2) + " characters");
+        if (ByteSize(h.Entry) > kMaxTextBytes)
+            fail("Entry of " + Quoted(h.Name) + " is longer than " +
+                 std::to_string(kMaxTextBytes / 2) + " characters");
+        if (ByteSize(h.Search) > kMaxTextBytes)
+            fail("Search text of " + Quoted(h.Name) + " is longer than " +
+                 std::to_string(kMaxTextBytes / 2) + " characters");
+        if (h.Ranges.size() > static_cast<size_t>(kMaxRanges))
+            fail("Entry of " + Quoted(h.Name) + " has more than " + std::to_string(kMaxRanges) +
+                 " sound ranges");
+    }
+    for (const TMediaSource& m : FMedia) {
+        if (ByteSize(m.Name) > kMaxTextBytes)
+            fail("Media name " + Quoted(m.Name) + " is too long");
+        if (m.Data.size() > static_cast<size_t>(kMaxMediaBytes))
+            fail("Media item " + Quoted(m.Name) + " is larger than " +
+                 std::to_string(kMaxMediaBytes) + " bytes");
+    }
+    if (FHeadwords.size() > INT32_MAX / kRecordSize || FMedia.size() > INT32_MAX / kRecordSize)
+        fail("Too many records");
+}
+
+void TDictionaryWriter::SaveToStream(TStream& Stream) const {
+    Validate();
+    // Layout: header, headword records, media records, then the data area with every
+    // entry block, every search text (together, so the full-text search reads them in
+    // one sweep) and every media item. Record offsets count from the data area.
+    int64_t indexSize = kHeaderSize;
+    for (const auto& h : FHeadwords) indexSize += kRecordSize + ByteSize(h.Name);
+    for (const auto& m : FMedia) indexSize += kRecordSize + ByteSize(m.Name);
+    const int64_t base = indexSize;
+
+    std::vector<uint8_t> index;
+    index.reserve(static_cast<size_t>(indexSize));
+    index.resize(kHeaderSize);
+    PutLE<int32_t>(&index[kHeaderHeadwordCount], static_cast<int32_t>(FHeadwords.size()));
+    PutLE<int64_t>(&index[kHeaderBaseOffset], base);
+    PutLE<int32_t>(&index[kHeaderMediaCount], static_cast<int32_t>(FMedia.size()));
+
+    std::vector<uint8_t> blocks;
+    std::vector<uint8_t> searches;
+    std::vector<uint8_t> media;
+    auto putRecord = [&](std::u16string_view Name, int64_t DataOffset, int64_t SearchOffset,
+                         int64_t DataSize, int64_t SearchSize) {
+        size_t at = index.size();
+        index.resize(at + kRecordSize);
+        PutLE<uint16_t>(&index[at + kRecordNameLength], static_cast<uint16_t>(ByteSize(Name)));
+        PutLE<int64_t>(&index[at + kRecordDataOffset], DataOffset);
+        PutLE<int64_t>(&index[at + kRecordSearchOffset], SearchOffset);
+        PutLE<uint16_t>(&index[at + kRecordDataSize], static_cast<uint16_t>(DataSize));
+        PutLE<uint16_t>(&index[at + kRecordSearchSize], static_cast<uint16_t>(SearchSize));
+        PutUtf16LE(index, Name);
+    };
+
+    int64_t blocksSize = 0;
+    for (const auto& h : FHeadwords)
+        blocksSize += 4 + kRangeSize * static_cast<int64_t>(h.Ranges.size()) + ByteSize(h.Entry);
+    int64_t searchesSize = 0;
+    for (const auto& h : FHeadwords) searchesSize += ByteSize(h.Search);
+    int64_t mediaSize = 0;
+    for (const auto& m : FMedia) mediaSize += static_cast<int64_t>(m.Data.size());
+    if (base + blocksSize + searchesSize + mediaSize > kMaxFileSize)
+        throw EDicWriteError("The dictionary would be larger than 2 GiB");
+
+    for (const auto& h : FHeadwords) {
+        const int64_t blockAt = static_cast<int64_t>(blocks.size());
+        const int64_t searchAt = blocksSize + static_cast<int64_t>(searches.size());
+        uint8_t count[4];
+        PutLE<int32_t>(count, static_cast<int32_t>(h.Ranges.size()));
+        blocks.insert(blocks.end(), count, count + 4);
+        for (const TSoundRange& r : h.Ranges) {
+            uint8_t range[kRangeSize];
+            PutLE<uint16_t>(range, r.FromPos);
+            PutLE<uint16_t>(range + 2, r.ToPos);
+            blocks.insert(blocks.end(), range, range + kRangeSize);
+        }
+        PutUtf16LE(blocks, h.Entry);
+        PutUtf16LE(searches, h.Search);
+        putRecord(h.Name, blockAt, searchAt, ByteSize(h.Entry), ByteSize(h.Search));
+    }
+    for (const auto& m : FMedia) {
+        const int64_t mediaAt = blocksSize + searchesSize + static_cast<int64_t>(media.size());
+        media.insert(media.end(), m.Data.begin(), m.Data.end());
+        putRecord(m.Name, mediaAt, 0, static_cast<int64_t>(m.Data.size()), 0);
+    }
+
+    Stream.SetPosition(0);
+    for (const auto* part : {&index, &blocks, &searches, &media}) {
+        // Written in pieces: a 32-bit count per write.
+        size_t at = 0;
+        while (at < part->size()) {
+            auto n = static_cast<int32_t>(std::min<size_t>(part->size() - at, 1 << 20));
+            Stream.WriteBuffer(part->data() + at, n);
+            at += static_cast<size_t>(n);
+        }
+    }
+}
+
+void TDictionaryWriter::SaveToFile(const std::string& FileName) const {
+    Validate();
+    namespace fs = std::filesystem;
+    const fs::path target(FileName);
+    const fs::path temp =
+        target.parent_path() / (target.filename().string() + ".tmp" + std::to_string(::getpid()));
+    try {
+        {
+            std::unique_ptr<TXORFileStream> stream;
+            try {
+                stream = std::make_unique<TXORFileStream>(temp.string(), fmCreate);
+            } catch (const EFCreateError& e) {
+                throw EFCreateError(FileName, e.ErrorCode());  // name the file the user asked for
+            }
+            SaveToStream(*stream);
+        }
+        std::error_code ec;
+        fs::rename(temp, target, ec);
+        if (ec) throw EFCreateError(FileName, ec.value());
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        throw;
+    }
+}
+
+}  // namespace merolt

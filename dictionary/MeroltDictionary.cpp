@@ -1,0 +1,271 @@
+#include "MeroltDictionary.h"
+
+#include <algorithm>
+
+#include "Collation.h"
+#include "DicFormat.h"
+#include "Exceptions.h"
+#include "LittleEndian.h"
+
+namespace merolt {
+namespace {
+
+using TCompare = int (*)(std::u16string_view, std::u16string_view);
+
+constexpr std::u16string_view kNoDefinitionFor = u"Brak definicji dla słowa ";
+constexpr std::u16string_view kNoDefinition = u"Brak definicji dla podanego słowa.";
+
+// Offsets in a record are relative to the header's base; a damaged file may hold any
+// values, so the sum wraps instead of overflowing.
+int64_t AddOffsets(int64_t Base, int64_t Offset) {
+    return static_cast<int64_t>(static_cast<uint64_t>(Base) + static_cast<uint64_t>(Offset));
+}
+
+std::u16string FromUtf16LE(const uint8_t* Bytes, size_t ByteCount) {
+    std::u16string s(ByteCount / 2, u'\0');
+    for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<char16_t>(GetLE<uint16_t>(Bytes + 2 * i));
+    return s;
+}
+
+AnsiString AsciiLower(AnsiString Text) {
+    for (char& c : Text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return Text;
+}
+
+}  // namespace
+
+TMeroltDictionary::TMeroltDictionary(const std::string& FileName)
+    : FSounds(std::make_unique<TAttachedSounds>()) {
+    FStream = std::make_unique<TXORFileStream>(FileName, fmOpenRead | fmShareDenyWrite);
+    LoadIndex();
+}
+
+TMeroltDictionary::~TMeroltDictionary() = default;
+
+void TMeroltDictionary::LoadIndex() {
+    using namespace dicformat;
+    FStream->SetPosition(0);
+    uint8_t header[kHeaderSize];
+    FStream->ReadBuffer(header, kHeaderSize);
+    const int32_t headwordCount = GetLE<int32_t>(header + kHeaderHeadwordCount);
+    const int64_t baseOffset = GetLE<int64_t>(header + kHeaderBaseOffset);
+    const int32_t mediaCount = GetLE<int32_t>(header + kHeaderMediaCount);
+    const int64_t fileSize = FStream->GetSize();
+
+    // Each record takes at least its fixed part: a count the rest of the file cannot hold
+    // (a damaged file, or one scrambled with another key) is refused before the table is
+    // sized.
+    auto sizeTable = [&](TWordsArray& Table, int32_t Count) {
+        if (Count < 0) throw ERangeError();
+        if (static_cast<int64_t>(Count) * kRecordSize > fileSize - FStream->Position()) {
+            FStream->Seek(0, TSeekOrigin::soEnd);
+            throw EReadError();
+        }
+        Table.assign(static_cast<size_t>(Count), TWordInfo{});
+    };
+    std::vector<uint8_t> name;
+    auto readRecord = [&](TWordInfo& Info, bool Headword) {
+        uint8_t rec[kRecordSize];
+        FStream->ReadBuffer(rec, kRecordSize);
+        const uint16_t nameLength = GetLE<uint16_t>(rec + kRecordNameLength);
+        name.resize(nameLength);
+        FStream->ReadBuffer(name.data(), nameLength);
+        Info.DataOffset = AddOffsets(baseOffset, GetLE<int64_t>(rec + kRecordDataOffset));
+        Info.DataSize = GetLE<uint16_t>(rec + kRecordDataSize);
+        if (Headword) {
+            Info.SearchOffset = AddOffsets(baseOffset, GetLE<int64_t>(rec + kRecordSearchOffset));
+            Info.SearchSize = GetLE<uint16_t>(rec + kRecordSearchSize);
+        }
+        Info.Name = FromUtf16LE(name.data(), nameLength);
+    };
+
+    sizeTable(FWords, headwordCount);
+    for (TWordInfo& w : FWords) readRecord(w, true);
+    sizeTable(FMedia, mediaCount);
+    for (TWordInfo& m : FMedia) readRecord(m, false);
+    if (!FMedia.empty()) SortMedia(0, static_cast<int32_t>(FMedia.size()) - 1);
+}
+
+// The quicksort the media table has always been sorted with; not stable, so names equal
+// under the collation keep the order these steps give them. The two parts of a partition
+// are disjoint, so sorting the smaller one first and looping on the larger gives the same
+// table while the stack stays shallow on any input.
+void TMeroltDictionary::SortMedia(int32_t L, int32_t R) {
+    while (L < R) {
+        int32_t i = L;
+        int32_t j = R;
+        const std::u16string p = FMedia[static_cast<size_t>((L + R) / 2)].Name;
+        do {
+            while (WideCompareText(FMedia[i].Name, p) < 0) ++i;
+            while (WideCompareText(FMedia[j].Name, p) > 0) --j;
+            if (i <= j) {
+                std::swap(FMedia[i], FMedia[j]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - L < R - i) {
+            if (L < j) SortMedia(L, j);
+            L = i;
+        } else {
+            if (i < R) SortMedia(i, R);
+            R = j;
+        }
+    }
+}
+
+int32_t TMeroltDictionary::Search(std::u16string_view Text, TCompare Compare) const {
+    int32_t s = 0;
+    int32_t e = WordCount() - 1;
+    for (;;) {
+        const int32_t n = e - s;
+        if (n <= 9) {
+            // Headword e itself is never compared: it is the answer when nothing before
+            // it qualifies.
+            int32_t i = s;
+            while (i < e && Compare(std::u16string_view(FWords[i].Name).substr(0, Text.size()),
+                                    Text) < 0)
+                ++i;
+            return i;
+        }
+        const int32_t m = s + n / 2;
+        const int c = Compare(FWords[m].Name, Text);
+        if (c > 0)
+            e = m;
+        else if (c < 0)
+            s = m;
+        else
+            return m;
+    }
+}
+
+int32_t TMeroltDictionary::FindWord(std::u16string_view Text) const {
+    if (Text.empty() || FWords.empty()) return -1;
+    return Search(NormalizeNFC(Text), &WideCompareText);
+}
+
+int32_t TMeroltDictionary::FindWordCase(std::u16string_view Text) const {
+    if (Text.empty() || FWords.empty()) return -1;
+    return Search(NormalizeNFC(Text), &WideCompareStr);
+}
+
+int32_t TMeroltDictionary::FillWordList(std::u16string_view Text, TStrings& List,
+                                        bool Refill) const {
+    TUpdateGuard update(List);
+    const int32_t r = FindWord(Text);
+    if (Refill) {
+        List.Clear();
+        if (r != -1 && WideCompareText(FWords[r].Name, Text) == 0) {
+            List.Add(WideToAnsi(FWords[r].Name));
+        } else {
+            for (const TWordInfo& w : FWords) List.Add(WideToAnsi(w.Name));
+        }
+    }
+    return r;
+}
+
+std::u16string TMeroltDictionary::GetDefinition(std::u16string_view Text) {
+    const int32_t i = FindWord(Text);
+    if (i != -1 && WideCompareText(FWords[i].Name, Text) == 0) return ReadDefinition(i);
+    // The message is made as 8-bit text, so a character the code page lacks shows as "?".
+    return AnsiToWide(WideToAnsi(kNoDefinitionFor) + WideToAnsi(Text));
+}
+
+std::u16string TMeroltDictionary::GetDefinitionCase(std::u16string_view Text) {
+    const int32_t i = FindWordCase(Text);
+    if (i != -1 && WideCompareStr(FWords[i].Name, Text) == 0) return ReadDefinition(i);
+    return AnsiToWide(WideToAnsi(kNoDefinitionFor) + WideToAnsi(Text));
+}
+
+std::u16string TMeroltDictionary::GetDefinitionAt(int32_t Index) {
+    if (Index < 0 || Index >= WordCount()) return std::u16string(kNoDefinition);
+    return ReadDefinition(Index);
+}
+
+std::u16string TMeroltDictionary::GetWord(int32_t Index) const {
+    if (Index < 0 || Index >= WordCount()) return {};
+    return FWords[Index].Name;
+}
+
+std::u16string TMeroltDictionary::ReadText(int64_t Size) {
+    // Sizes are 16-bit fields, so a text is at most 65535 bytes: read whole, never into a
+    // fixed buffer.
+    std::vector<uint8_t> bytes(static_cast<size_t>(Size));
+    FStream->ReadBuffer(bytes.data(), static_cast<int32_t>(Size));
+    return FromUtf16LE(bytes.data(), bytes.size());
+}
+
+std::u16string TMeroltDictionary::ReadDefinition(int32_t Index) {
+    const TWordInfo& w = FWords[Index];
+    FStream->SetPosition(w.DataOffset);
+    FSounds->LoadFromStream(*FStream);
+    return ReadText(w.DataSize);
+}
+
+std::u16string TMeroltDictionary::ReadSearchText(int32_t Index) {
+    const TWordInfo& w = FWords.at(static_cast<size_t>(Index));
+    FStream->SetPosition(w.SearchOffset);
+    return ReadText(w.SearchSize);
+}
+
+int32_t TMeroltDictionary::SearchDefinitions(std::u16string_view Text, TStrings& List,
+                                             const TProgressEvent& Progress) {
+    const std::u16string phrase = NormalizeNFC(Text);
+    int32_t r = -1;
+    TUpdateGuard update(List);
+    List.Clear();
+    for (int32_t i = 0; i < WordCount(); ++i) {
+        if (Progress) Progress(i);
+        const std::u16string s = ReadSearchText(i);
+        if (phrase.empty()) continue;
+        // Only the first occurrence counts, and only at the start of a word.
+        const size_t p = s.find(phrase);
+        if (p == std::u16string::npos) continue;
+        if (p == 0 || s[p - 1] == u'\n' || s[p - 1] == u'\r' || s[p - 1] == u' ') {
+            if (r == -1) r = i;
+            List.Add(WideToAnsi(FWords[i].Name));
+        }
+    }
+    return r;
+}
+
+int32_t TMeroltDictionary::FindMedia(std::string_view Name) const {
+    if (Name.empty() || FMedia.empty()) return -1;
+    const std::u16string name = AnsiToWide(Name);
+    int32_t s = 0;
+    int32_t e = static_cast<int32_t>(FMedia.size()) - 1;
+    for (;;) {
+        const int32_t n = e - s;
+        if (n <= 9) {
+            int32_t i = s;
+            while (i < e && WideCompareText(FMedia[i].Name, name) != 0) ++i;
+            return i;
+        }
+        const int32_t m = s + n / 2;
+        const int c = WideCompareText(FMedia[m].Name, name);
+        if (c > 0)
+            e = m;
+        else if (c < 0)
+            s = m;
+        else
+            return m;
+    }
+}
+
+bool TMeroltDictionary::ExtractMedia(std::string_view Name, TMemoryStream* Stream,
+                                     bool CheckOnly) {
+    const int32_t i = FindMedia(Name);
+    if (i == -1) return false;
+    // The collation found the nearest name; the match is confirmed byte for byte, with
+    // only the case of ASCII letters ignored.
+    const TWordInfo& m = FMedia[i];
+    if (AsciiLower(WideToAnsi(m.Name)) != AsciiLower(AnsiString(Name))) return false;
+    if (CheckOnly || Stream == nullptr) return true;
+    Stream->Clear();
+    FStream->SetPosition(m.DataOffset);
+    Stream->CopyFrom(*FStream, m.DataSize);
+    return true;
+}
+
+}  // namespace merolt

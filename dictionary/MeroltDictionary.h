@@ -1,0 +1,105 @@
+#pragma once
+// One dictionary file opened for use: its headword table (file order) and media table
+// (sorted by name) in memory, everything else read from the file on demand. Layout in
+// docs/dic-format.md.
+//
+// Headword i is record i of the file throughout the program. Lookups never raise for a
+// missing word: they answer -1, false, an empty string or one of the two fixed messages.
+// File and format errors leave as the exceptions of Exceptions.h.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "AttachedSounds.h"
+#include "CodePage.h"
+#include "WordList.h"
+#include "XORFileStream.h"
+
+namespace merolt {
+
+// One headword or one media item in memory.
+struct TWordInfo {
+    std::u16string Name;
+    int64_t DataOffset = 0;    // absolute: entry block, or media bytes
+    int64_t SearchOffset = 0;  // absolute: search text; 0 for a media item
+    int64_t DataSize = 0;      // entry text bytes (ranges not counted), or media bytes
+    int64_t SearchSize = 0;    // search text bytes; 0 for a media item
+};
+
+using TWordsArray = std::vector<TWordInfo>;
+
+// Called with each headword index just before the full-text search examines it.
+using TProgressEvent = std::function<void(int32_t Index)>;
+
+class TMeroltDictionary {
+public:
+    // Opens FileName (a bare name is relative to the current folder) read-only and loads
+    // the index. Raises EFOpenError, EReadError (a file cut short, or counts the file
+    // cannot hold) or ERangeError (a negative count).
+    explicit TMeroltDictionary(const std::string& FileName);
+    ~TMeroltDictionary();
+    TMeroltDictionary(const TMeroltDictionary&) = delete;
+    TMeroltDictionary& operator=(const TMeroltDictionary&) = delete;
+
+    // The hot-spot ranges of the entry read last, by whichever caller.
+    const TAttachedSounds& Sounds() const { return *FSounds; }
+
+    // Position of the nearest headword for Text (case ignored): a bisection down to a
+    // window of at most ten, then a prefix scan. -1 for an empty Text or an empty table.
+    int32_t FindWord(std::u16string_view Text) const;
+    // The same with case counting.
+    int32_t FindWordCase(std::u16string_view Text) const;
+    // FindWord(Text); with Refill, List becomes the one headword equal to Text (case
+    // ignored) or, when none is, every headword in table order.
+    int32_t FillWordList(std::u16string_view Text, TStrings& List, bool Refill) const;
+
+    // The entry of the headword equal to Text (case ignored), else "Brak definicji dla
+    // słowa <Text>". Reloads Sounds when an entry is read.
+    std::u16string GetDefinition(std::u16string_view Text);
+    // The same with case counting.
+    std::u16string GetDefinitionCase(std::u16string_view Text);
+    // The entry of headword Index, else "Brak definicji dla podanego słowa.".
+    std::u16string GetDefinitionAt(int32_t Index);
+
+    // Headword Index; empty outside the table.
+    std::u16string GetWord(int32_t Index) const;
+    int32_t WordCount() const { return static_cast<int32_t>(FWords.size()); }
+
+    // Refills List with every headword whose search text holds Text at the start of a
+    // word (the first occurrence only, case counting); the index of the first, or -1.
+    int32_t SearchDefinitions(std::u16string_view Text, TStrings& List,
+                              const TProgressEvent& Progress);
+
+    // Position in the media table for a non-empty Name, whether or not such an item
+    // exists (callers confirm, as ExtractMedia does); -1 for an empty Name or table.
+    int32_t FindMedia(std::string_view Name) const;
+    // Whether an item called Name exists (ASCII case ignored); unless CheckOnly, Stream
+    // is emptied and receives its bytes.
+    bool ExtractMedia(std::string_view Name, TMemoryStream* Stream, bool CheckOnly);
+
+    // The tables, for the tools.
+    const TWordsArray& Words() const { return FWords; }
+    const TWordsArray& Media() const { return FMedia; }
+
+    // The search text of headword Index, as the full-text search reads it.
+    std::u16string ReadSearchText(int32_t Index);
+
+private:
+    void LoadIndex();
+    void SortMedia(int32_t L, int32_t R);
+    std::u16string ReadDefinition(int32_t Index);
+    std::u16string ReadText(int64_t Size);
+    int32_t Search(std::u16string_view Text, int (*Compare)(std::u16string_view,
+                                                            std::u16string_view)) const;
+
+    std::unique_ptr<TXORFileStream> FStream;
+    TWordsArray FWords;
+    TWordsArray FMedia;
+    std::unique_ptr<TAttachedSounds> FSounds;
+};
+
+}  // namespace merolt
