@@ -1,0 +1,93 @@
+// The engine's hot paths on a dictionary of the size the program ships: opening (the
+// whole index), the lookup run on every keystroke, an entry read, and the full-text scan.
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "DictionaryWriter.h"
+#include "MeroltDictionary.h"
+
+namespace merolt {
+namespace {
+
+constexpr int kHeadwords = 50'000;
+
+std::u16string RandomWord(std::mt19937& Rng) {
+    static const std::u16string letters = u"aąbcćdeęfghijklłmnńoóprsśtuwyzźż";
+    std::uniform_int_distribution<int> len(3, 12);
+    std::uniform_int_distribution<size_t> pick(0, letters.size() - 1);
+    std::u16string w;
+    for (int i = len(Rng); i > 0; --i) w += letters[pick(Rng)];
+    return w;
+}
+
+// A 50,000-headword file with entries of a typical size (about 600 characters of RTF),
+// search texts of about 40 words and a few thousand media items, written once.
+const std::string& BenchFile() {
+    static const std::string name = [] {
+        auto path = std::filesystem::temp_directory_path() / "merolt-bench-50k.dic";
+        std::mt19937 rng(42);
+        TDictionaryWriter w;
+        for (int i = 0; i < kHeadwords; ++i) {
+            std::u16string head = RandomWord(rng);
+            std::u16string search = head;
+            for (int k = 0; k < 40; ++k) search += u" " + RandomWord(rng);
+            std::u16string entry = u"{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Arial;}}\\b " +
+                                   head + u"\\b0\\par " + search + u"\\par " + search + u"}";
+            w.AddHeadword({head, entry, search, {{0, static_cast<uint16_t>(head.size())}}});
+            if (i % 10 == 0) w.AddMedia({head, std::vector<uint8_t>(2000, 0x55)});
+        }
+        w.SortHeadwords();
+        w.SaveToFile(path.string());
+        return path.string();
+    }();
+    return name;
+}
+
+void BM_LoadIndex(benchmark::State& State) {
+    const std::string& file = BenchFile();
+    for (auto _ : State) {
+        TMeroltDictionary d(file);
+        benchmark::DoNotOptimize(d.WordCount());
+    }
+    State.counters["headwords"] = kHeadwords;
+}
+BENCHMARK(BM_LoadIndex)->Unit(benchmark::kMillisecond);
+
+void BM_FindWord(benchmark::State& State) {
+    TMeroltDictionary d(BenchFile());
+    std::mt19937 rng(7);
+    std::vector<std::u16string> texts;
+    for (int i = 0; i < 1000; ++i) texts.push_back(RandomWord(rng).substr(0, 4));
+    size_t i = 0;
+    for (auto _ : State) benchmark::DoNotOptimize(d.FindWord(texts[i++ % texts.size()]));
+}
+BENCHMARK(BM_FindWord)->Unit(benchmark::kMicrosecond);
+
+void BM_GetDefinitionAt(benchmark::State& State) {
+    TMeroltDictionary d(BenchFile());
+    std::mt19937 rng(9);
+    std::uniform_int_distribution<int32_t> pick(0, d.WordCount() - 1);
+    for (auto _ : State) benchmark::DoNotOptimize(d.GetDefinitionAt(pick(rng)));
+}
+BENCHMARK(BM_GetDefinitionAt)->Unit(benchmark::kMicrosecond);
+
+void BM_SearchDefinitions(benchmark::State& State) {
+    TMeroltDictionary d(BenchFile());
+    TStringList list;
+    int32_t calls = 0;
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(d.SearchDefinitions(u"kot", list, [&](int32_t) { ++calls; }));
+    }
+    State.counters["found"] = static_cast<double>(list.Items.size());
+}
+BENCHMARK(BM_SearchDefinitions)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace merolt
+
+BENCHMARK_MAIN();
