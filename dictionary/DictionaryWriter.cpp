@@ -50,31 +50,33 @@ void TDictionaryWriter::SortHeadwords() {
                      });
 }
 
+void TDictionaryWriter::CheckHeadword(const THeadwordSource& Headword) {
+    const std::string limit = " is longer than " + std::to_string(kMaxTextBytes / 2) + " characters";
+    if (ByteSize(Headword.Name) > kMaxTextBytes)
+        throw EDicWriteError("Headword " + Quoted(Headword.Name.substr(0, 40)) + limit);
+    if (ByteSize(Headword.Entry) > kMaxTextBytes)
+        throw EDicWriteError("Entry of " + Quoted(Headword.Name) + limit);
+    if (ByteSize(Headword.Search) > kMaxTextBytes)
+        throw EDicWriteError("Search text of " + Quoted(Headword.Name) + limit);
+    if (Headword.Ranges.size() > static_cast<size_t>(kMaxRanges))
+        throw EDicWriteError("Entry of " + Quoted(Headword.Name) + " has more than " +
+                             std::to_string(kMaxRanges) + " sound ranges");
+}
+
+void TDictionaryWriter::CheckMedia(const TMediaSource& Media) {
+    if (ByteSize(Media.Name) > kMaxTextBytes)
+        throw EDicWriteError("Media name " + Quoted(Media.Name.substr(0, 40)) + " is longer than " +
+                             std::to_string(kMaxTextBytes / 2) + " characters");
+    if (Media.Data.size() > static_cast<size_t>(kMaxMediaBytes))
+        throw EDicWriteError("Media item " + Quoted(Media.Name) + " is larger than " +
+                             std::to_string(kMaxMediaBytes) + " bytes");
+}
+
 void TDictionaryWriter::Validate() const {
-    auto fail = [](const std::string& What) { throw EDicWriteError(What); };
-    for (const THeadwordSource& h : FHeadwords) {
-        if (ByteSize(h.Name) > kMaxTextBytes)
-            fail("Headword " + Quoted(h.Name) + " is longer than " +
-                 std::to_string(kMaxTextBytes / 2) + " characters");
-        if (ByteSize(h.Entry) > kMaxTextBytes)
-            fail("Entry of " + Quoted(h.Name) + " is longer than " +
-                 std::to_string(kMaxTextBytes / 2) + " characters");
-        if (ByteSize(h.Search) > kMaxTextBytes)
-            fail("Search text of " + Quoted(h.Name) + " is longer than " +
-                 std::to_string(kMaxTextBytes / 2) + " characters");
-        if (h.Ranges.size() > static_cast<size_t>(kMaxRanges))
-            fail("Entry of " + Quoted(h.Name) + " has more than " + std::to_string(kMaxRanges) +
-                 " sound ranges");
-    }
-    for (const TMediaSource& m : FMedia) {
-        if (ByteSize(m.Name) > kMaxTextBytes)
-            fail("Media name " + Quoted(m.Name) + " is too long");
-        if (m.Data.size() > static_cast<size_t>(kMaxMediaBytes))
-            fail("Media item " + Quoted(m.Name) + " is larger than " +
-                 std::to_string(kMaxMediaBytes) + " bytes");
-    }
+    for (const THeadwordSource& h : FHeadwords) CheckHeadword(h);
+    for (const TMediaSource& m : FMedia) CheckMedia(m);
     if (FHeadwords.size() > INT32_MAX / kRecordSize || FMedia.size() > INT32_MAX / kRecordSize)
-        fail("Too many records");
+        throw EDicWriteError("Too many records");
 }
 
 void TDictionaryWriter::SaveToStream(TStream& Stream) const {

@@ -45,6 +45,11 @@ public:
     const std::vector<THeadwordSource>& Headwords() const { return FHeadwords; }
     const std::vector<TMediaSource>& Media() const { return FMedia; }
 
+    // EDicWriteError when one item breaks a limit of the format, so a compiler can name
+    // the source line at fault.
+    static void CheckHeadword(const THeadwordSource& Headword);
+    static void CheckMedia(const TMediaSource& Media);
+
 private:
     void Validate() const;
 

@@ -36,8 +36,12 @@ int32_t TXORFileStream::Read(void* Buffer, int32_t Count) {
     } else if (Count >= kReadAhead) {
         if (ReadAt(start, out, Count) != Count) throw EReadError();
     } else {
-        FReadAhead.resize(kReadAhead);
-        int32_t got = ReadAt(start, FReadAhead.data(), kReadAhead);
+        // A read that carries on from the window (the index, the full-text search) is
+        // part of a sweep: take a large window. Anything else is a single entry: a page.
+        const bool sweep = !FReadAhead.empty() && start >= FReadAheadStart && start <= aheadEnd;
+        const int32_t window = sweep ? kReadAhead : std::max(Count, kReadPage);
+        FReadAhead.resize(static_cast<size_t>(window));
+        int32_t got = ReadAt(start, FReadAhead.data(), window);
         FReadAhead.resize(static_cast<size_t>(got));
         FReadAheadStart = start;
         if (got < Count) throw EReadError();

@@ -53,6 +53,7 @@ private:
     // Raw bytes read ahead of the caller: the index of a large dictionary is read record
     // by record, and each record must not cost a system call. Bytes only, never entries.
     static constexpr int32_t kReadAhead = 64 * 1024;
+    static constexpr int32_t kReadPage = 4 * 1024;
     std::vector<uint8_t> FReadAhead;
     int64_t FReadAheadStart = 0;
     // The file's size as last seen; asked again only when a read seems to pass it.

@@ -25,19 +25,19 @@ std::u16string RandomWord(std::mt19937& Rng) {
     return w;
 }
 
-// A 50,000-headword file with entries of a typical size (about 600 characters of RTF),
-// search texts of about 40 words and a few thousand media items, written once.
+// A 50,000-headword file with entries of a typical size (about 300 characters of RTF),
+// search texts of about 25 words and 5,000 media items of 2 KB, written once.
 const std::string& BenchFile() {
     static const std::string name = [] {
-        auto path = std::filesystem::temp_directory_path() / "merolt-bench-50k.dic";
+        auto path = std::filesystem::temp_directory_path() / "merolt-bench-50k-v2.dic";
         std::mt19937 rng(42);
         TDictionaryWriter w;
         for (int i = 0; i < kHeadwords; ++i) {
             std::u16string head = RandomWord(rng);
             std::u16string search = head;
-            for (int k = 0; k < 40; ++k) search += u" " + RandomWord(rng);
+            for (int k = 0; k < 25; ++k) search += u" " + RandomWord(rng);
             std::u16string entry = u"{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Arial;}}\\b " +
-                                   head + u"\\b0\\par " + search + u"\\par " + search + u"}";
+                                   head + u"\\b0\\par " + search + u"}";
             w.AddHeadword({head, entry, search, {{0, static_cast<uint16_t>(head.size())}}});
             if (i % 10 == 0) w.AddMedia({head, std::vector<uint8_t>(2000, 0x55)});
         }
