@@ -8,8 +8,10 @@ packages=(
     cmake ninja-build g++ clang pkg-config libgtest-dev libgmock-dev libbenchmark-dev
     # engine: collation and code page, the hand-written dictionary source
     libicu-dev nlohmann-json3-dev
-    # rich text and, later, the windows
-    qt6-base-dev libgl-dev
+    # rich text and the windows, their pictures and fonts
+    qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation
+    # the end-to-end check drives the real program in a virtual display
+    xvfb xdotool
 )
 
 missing=()

@@ -1,0 +1,16 @@
+#pragma once
+// The Windows font names the windows are designed with, mapped to fonts a Linux desktop
+// has: Liberation Sans and Serif are metric-compatible with Arial and Times New Roman
+// (fontconfig knows those two already); "MS Sans Serif" gets a sans font too.
+
+#include <QFont>
+
+namespace merolt {
+
+void InstallFontSubstitutes();
+
+// A font of Family with its height in pixels, as the designs give fonts (height -11 is
+// an 11-pixel font).
+QFont PixelFont(const QString& Family, int PixelHeight);
+
+}  // namespace merolt

@@ -1,0 +1,124 @@
+#pragma once
+// The main window: the two dictionaries and the direction, the search box, the headword
+// list, the entry view, the intro picture, the progress panel of the advanced search, the
+// main menu and the tool bar.
+//
+// The window's handlers are spread over files by what they serve: MainDic.cpp (layout,
+// creation, directions), MainDicLookup.cpp (search box, list, entry view).
+
+#include <QMainWindow>
+#include <memory>
+
+#include "CodePage.h"
+#include "ImageList.h"
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QTextEdit;
+class QToolButton;
+
+namespace merolt {
+
+class TEntryView;
+class TMeroltDictionary;
+class TWordListBox;
+
+class TFormDictionary : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFormDictionary(QWidget* Parent = nullptr);
+    ~TFormDictionary() override;
+
+    // The dictionary of the checked direction: "PL -> Ang" uses pl_ang.dic, else
+    // ang_pl.dic. Null when that dictionary could not be opened.
+    TMeroltDictionary* CurrentDictionary() const;
+
+    // Controls, by their design names. Tests and the other windows reach them here.
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLineEdit* EWord = nullptr;
+    QWidget* ToolBar1 = nullptr;
+    TWordListBox* LBWords = nullptr;
+    QTextEdit* REQRTmp = nullptr;
+    TEntryView* REdit = nullptr;
+    QTextEdit* REQR = nullptr;
+    QWidget* PIntro = nullptr;
+    QLabel* Image1 = nullptr;
+    QFrame* PProgress = nullptr;
+    QLabel* Label1 = nullptr;
+    QProgressBar* PBSearch = nullptr;
+
+    QAction* ACAddToNotepad = nullptr;
+    QAction* ACEditNotepad = nullptr;
+    QAction* ACPrintNotepad = nullptr;
+    QAction* ACSetPL = nullptr;
+    QAction* ACSetAng = nullptr;
+    QAction* ACFindByDef = nullptr;
+    QActionGroup* DirectionGroup = nullptr;
+
+    QAction* Zamknij1 = nullptr;
+    QMenu* Narzdzia1 = nullptr;
+    QAction* AngPol1 = nullptr;
+    QAction* PolAng1 = nullptr;
+    QMenu* Notatnik1 = nullptr;
+    QAction* Dodaj1 = nullptr;
+    QAction* Edytuj1 = nullptr;
+    QAction* Drukuj1 = nullptr;
+    QMenu* Pomoc1 = nullptr;
+    QAction* ematypomocy1 = nullptr;
+    QAction* Oprogramie1 = nullptr;
+    QMenu* Kursyjzykowe1 = nullptr;
+    QAction* Dlapocztkujcych1 = nullptr;
+    QAction* Dlaredniozaawansowanych1 = nullptr;
+    QAction* Zapiszsinakurs1 = nullptr;
+    QAction* Zamwbezpatnyinformator1 = nullptr;
+
+    // State (fields of the window).
+    bool FSearchMode = false;
+    AnsiString CurrentWord;        // headword of the entry on show
+    AnsiString FMediaName;         // media name of the hot-spot under the pointer
+    AnsiString FLastMediaName;     // FMediaName after the previous pointer move
+
+    // Handlers, by their design names.
+    void ACSetPLExecute(QAction* Sender);
+    void ACSetAngExecute(QAction* Sender);
+    void Zamknij1Click();
+    void EWordChange();
+    void EWordKeyDown(int Key);
+    void LBWordsClick();
+    void ShowSelectedEntry(bool SingleMatch);
+    void SetEntryText(const std::u16string& Text);
+    // Enables the actions whose state follows the window's (the add command follows the
+    // list's selection).
+    void UpdateActions();
+
+    const TImageList& ImageList1() const { return FImageList1; }
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void CreateControls();
+    void CreateActions();
+    void CreateMenu();
+    void CreateToolBar();
+    void FormCreate();
+    void FormDestroy();
+    void FormResize();
+    void FormClose();
+    void SwitchDirection(QAction* Sender);
+
+    TImageList FImageList1;
+    std::unique_ptr<TMeroltDictionary> FPlAngDictionary;
+    std::unique_ptr<TMeroltDictionary> FAngPlDictionary;
+};
+
+}  // namespace merolt
