@@ -136,6 +136,8 @@ void TFormDictionary::CreateControls() {
     // Tab order of the controls that take the focus: list, search box, entry view.
     setTabOrder(LBWords, EWord);
     setTabOrder(EWord, REdit);
+    // The user comes to type: the search box has the focus when the window opens.
+    EWord->setFocus();
 
     connect(EWord, &QLineEdit::textEdited, this, [this] { Guarded(this, [this] { EWordChange(); }); });
     EWord->installEventFilter(this);
