@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextDocument>
+#include <QTextFrame>
 
 #include "DocumentSink.h"
 #include "EntryText.h"
@@ -36,6 +37,15 @@ void FillEntryDocument(QTextDocument& Doc, std::string_view Text, const QFont& V
     Doc.setUndoRedoEnabled(false);
     TDocumentSink sink(Doc, LogicalDpi() / kTwipsPerInch);
     ReadEntryText(Text, sink);
+}
+
+void LayOutForView(QTextDocument& Doc, int Width) {
+    Doc.setDocumentMargin(0);
+    QTextFrameFormat frame = Doc.rootFrame()->frameFormat();
+    frame.setLeftMargin(kEntryViewMargin);
+    frame.setRightMargin(kEntryViewMargin);
+    Doc.rootFrame()->setFrameFormat(frame);
+    Doc.setTextWidth(Width);
 }
 
 }  // namespace merolt

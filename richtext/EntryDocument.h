@@ -19,4 +19,11 @@ QFont EntryViewFont();
 // point sizes of the fonts do. Doc's margins and width are left to the caller.
 void FillEntryDocument(QTextDocument& Doc, std::string_view Text, const QFont& ViewFont);
 
+// The view's margins between its edges and the text, left and right, in pixels.
+constexpr int kEntryViewMargin = 15;
+
+// Lays Doc out as the view shows it, Width pixels wide with kEntryViewMargin on either
+// side. Call after FillEntryDocument, which resets the margins.
+void LayOutForView(QTextDocument& Doc, int Width);
+
 }  // namespace merolt

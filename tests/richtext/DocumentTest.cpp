@@ -121,9 +121,13 @@ TEST_F(Document, LaysOutAtTheViewsWidth) {
     for (int i = 0; i < 60; ++i) entry += "jab\\'b3ko ";
     entry += "\\par b}";
     Fill(entry);
-    FDoc.setTextWidth(614);
-    EXPECT_GT(FDoc.size().height(), 0);
-    EXPECT_GT(FDoc.firstBlock().layout()->lineCount(), 1);
+    LayOutForView(FDoc, 614);
+    EXPECT_EQ(FDoc.size().width(), 614);
+    const QTextLayout* first = FDoc.firstBlock().layout();
+    ASSERT_GT(first->lineCount(), 1);
+    // The text runs between the view's 15-pixel margins.
+    EXPECT_EQ(first->position().x() + first->lineAt(0).position().x(), 15);
+    EXPECT_EQ(first->lineAt(0).width(), 614 - 2 * 15);
     EXPECT_EQ(FDoc.findBlockByNumber(1).layout()->lineCount(), 1);
 }
 

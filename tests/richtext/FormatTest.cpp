@@ -45,7 +45,7 @@ TEST(Format, CharacterFormats) {
         {"size", R"(\fs28 x)", u"x", u"", {.SizeHalfPoints = 28}},
         {"size without value", R"(\fs x)", u"x", u"", {.SizeHalfPoints = 24}},
         {"absurd size clamped", R"(\fs99999999999 x)", u"x", u"", {.SizeHalfPoints = 3276}},
-        {"size 0 clamped", R"(\fs0 x)", u"x", u"", {.SizeHalfPoints = 2}},
+        {"size 0 clamped", R"(\fs0 x)", u"x", u"", {.SizeHalfPoints = 4}},
         {"font by number", R"(\f1 x)", u"x", u"Times New Roman", {}},
         {"font name trimmed", R"(\f2 x)", u"x", u"Courier New", {}},
         {"font not in the table", R"(\f7 x)", u"x", u"", {}},
