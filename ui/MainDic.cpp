@@ -47,6 +47,8 @@ TFormDictionary::TFormDictionary(QWidget* Parent) : QMainWindow(Parent) {
     CreateActions();
     CreateMenu();
     CreateToolBar();
+    ConnectHelpCommands();
+    ConnectCourseCommands();
     UpdateActions();
 
     // The client area at its design size, the window centred on the screen.
@@ -264,12 +266,14 @@ void TFormDictionary::FormCreate() {
     FAngPlDictionary = std::make_unique<TMeroltDictionary>("ang_pl.dic");
     FAngPlDictionary->FillWordList(ToWide(EWord->text()), LBWords->Items(), true);
     LBWords->SetItemIndex(-1);
+    CreatePlayer();
     FSearchMode = false;
 }
 
 void TFormDictionary::FormDestroy() {
     FPlAngDictionary.reset();
     FAngPlDictionary.reset();
+    DestroyPlayer();
 }
 
 TMeroltDictionary* TFormDictionary::CurrentDictionary() const {
@@ -311,7 +315,7 @@ void TFormDictionary::closeEvent(QCloseEvent* Event) {
         Event->ignore();
 }
 
-void TFormDictionary::FormClose() {}
+void TFormDictionary::FormClose() { SaveNotepad(); }
 
 void TFormDictionary::Zamknij1Click() { close(); }
 
@@ -335,7 +339,11 @@ void TFormDictionary::ACSetAngExecute(QAction* Sender) {
 
 void TFormDictionary::SwitchDirection(QAction* Sender) {
     FSearchMode = false;
+    // The notepad is saved under the direction still checked; a failing save stops the
+    // switch here.
+    SaveNotepad();
     Sender->setChecked(true);
+    LoadNotepadOrEmpty();
     TMeroltDictionary* dict = CurrentDictionary();
     if (dict == nullptr) {
         // The dictionary of this direction could not be opened at start (reported then):

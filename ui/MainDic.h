@@ -4,7 +4,10 @@
 // main menu and the tool bar.
 //
 // The window's handlers are spread over files by what they serve: MainDic.cpp (layout,
-// creation, directions), MainDicLookup.cpp (search box, list, entry view).
+// creation, directions), MainDicLookup.cpp (search box, list, entry view),
+// MainDicSound.cpp (pronunciations), MainDicSearch.cpp (advanced search),
+// MainDicNotepad.cpp (the notepad and its printout), MainDicHelp.cpp (help, About box,
+// web pages), MainDicCourses.cpp (course presentations).
 
 #include <QMainWindow>
 #include <memory>
@@ -99,6 +102,27 @@ public:
     void UpdateActions();
 
     const TImageList& ImageList1() const { return FImageList1; }
+
+    // --- Pronunciations (MainDicSound.cpp) ---
+    // Creates the sound player; the last step of the window's creation.
+    void CreatePlayer();
+    void DestroyPlayer();
+
+    // --- Advanced search (MainDicSearch.cpp) ---
+    // Marks the search box's text in the entry view; the last step of SetEntryText while
+    // FSearchMode is on.
+    void HighlightSearchText();
+
+    // --- Notepad (MainDicNotepad.cpp) ---
+    // The notepad's word list saved to, and loaded from, the current direction's file.
+    void SaveNotepad();
+    void LoadNotepadOrEmpty();
+
+    // --- Help, About box, web pages (MainDicHelp.cpp) ---
+    void ConnectHelpCommands();
+
+    // --- Course presentations (MainDicCourses.cpp) ---
+    void ConnectCourseCommands();
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;

@@ -54,6 +54,7 @@ void TFormDictionary::ShowSelectedEntry(bool SingleMatch) {
 
 void TFormDictionary::SetEntryText(const std::u16string& Text) {
     REdit->SetContent(WideToAnsi(Text));
+    if (FSearchMode) HighlightSearchText();
 }
 
 }  // namespace merolt
