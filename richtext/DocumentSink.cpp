@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
+#include <QTextOption>
 #include <algorithm>
 
 namespace merolt {
@@ -82,6 +83,10 @@ QTextBlockFormat TDocumentSink::BlockFormat(const TParaFormat& Para) const {
     // and a hanging first line stops at the margin.
     const double left = std::max(Para.LeftIndent, 0) * FPixelsPerTwip;
     const double first = std::max(Para.FirstIndent * FPixelsPerTwip, -left);
+    // A hanging indent sets a tab stop where the following lines begin, so "1.<tab>text"
+    // lines up with the lines under it; the default stops follow. Qt measures stops from
+    // the start of the line, which for the first line is -first before that point.
+    if (first < 0) b.setTabPositions({QTextOption::Tab(-first, QTextOption::LeftTab)});
     b.setLeftMargin(left);
     b.setRightMargin(std::max(Para.RightIndent, 0) * FPixelsPerTwip);
     b.setTextIndent(first);

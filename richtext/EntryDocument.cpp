@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStringList>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextOption>
 
 #include "DocumentSink.h"
 #include "EntryText.h"
@@ -12,6 +14,7 @@ namespace merolt {
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
+constexpr double kDefaultTabTwips = 720.0;  // RTF's default tab stops: every half inch
 
 // The resolution Qt gives point sizes in a document that has no paint device of its own.
 double LogicalDpi() {
@@ -31,20 +34,39 @@ QFont EntryViewFont() {
     return font;
 }
 
+void InstallEntryFontSubstitutes() {
+    // Liberation Sans and Serif are metric-compatible with Arial and Times New Roman, so
+    // lines break where they would on the original system.
+    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+}
+
 void FillEntryDocument(QTextDocument& Doc, std::string_view Text, const QFont& ViewFont) {
     Doc.clear();
     Doc.setDefaultFont(ViewFont);
     Doc.setUndoRedoEnabled(false);
-    TDocumentSink sink(Doc, LogicalDpi() / kTwipsPerInch);
+    const double pixelsPerTwip = LogicalDpi() / kTwipsPerInch;
+    QTextOption option = Doc.defaultTextOption();
+    option.setTabStopDistance(kDefaultTabTwips * pixelsPerTwip);
+    Doc.setDefaultTextOption(option);
+    TDocumentSink sink(Doc, pixelsPerTwip);
     ReadEntryText(Text, sink);
 }
 
-void LayOutForView(QTextDocument& Doc, int Width) {
-    Doc.setDocumentMargin(0);
+void SetEntryViewMargins(QTextDocument& Doc) {
     QTextFrameFormat frame = Doc.rootFrame()->frameFormat();
     frame.setLeftMargin(kEntryViewMargin);
     frame.setRightMargin(kEntryViewMargin);
+    frame.setTopMargin(kEntryViewTopMargin);
+    frame.setBottomMargin(kEntryViewTopMargin);
     Doc.rootFrame()->setFrameFormat(frame);
+}
+
+void LayOutForView(QTextDocument& Doc, int Width) {
+    SetEntryViewMargins(Doc);
     Doc.setTextWidth(Width);
 }
 

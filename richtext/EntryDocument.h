@@ -14,16 +14,26 @@ namespace merolt {
 // maps the face to a sans-serif one.
 QFont EntryViewFont();
 
+// Maps the Windows faces the view and the entries name ("MS Sans Serif", Arial, Times New
+// Roman) to fonts a Linux desktop has, for the whole process. What the window does at
+// start; tools that render entries without the window call it too.
+void InstallEntryFontSubstitutes();
+
 // Replaces Doc's content with the entry Text (RTF or plain, as ReadEntryText decides),
 // ViewFont as its default font. Indents follow the screen's logical resolution, as the
 // point sizes of the fonts do. Doc's margins and width are left to the caller.
 void FillEntryDocument(QTextDocument& Doc, std::string_view Text, const QFont& ViewFont);
 
-// The view's margins between its edges and the text, left and right, in pixels.
+// The view's margins between its edges and the text, in pixels: 15 left and right, and
+// the one pixel the view keeps above and below.
 constexpr int kEntryViewMargin = 15;
+constexpr int kEntryViewTopMargin = 1;
 
-// Lays Doc out as the view shows it, Width pixels wide with kEntryViewMargin on either
-// side. Call after FillEntryDocument, which resets the margins.
+// Gives Doc the view's margins. Call after FillEntryDocument, which resets them.
+void SetEntryViewMargins(QTextDocument& Doc);
+
+// Lays Doc out as the view shows it when the view is Width pixels wide: its margins, and
+// the text wrapped between them.
 void LayOutForView(QTextDocument& Doc, int Width);
 
 }  // namespace merolt

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "CodePage.h"
+#include "EntryRender.h"
+#include "EntryText.h"
 #include "MeroltDictionary.h"
 
 namespace {
@@ -29,7 +31,9 @@ constexpr const char* kUsage =
     "  sounds INDEX            the sound ranges of the entry at INDEX, \"from to\" a line\n"
     "  search PHRASE           the first position found, then the headwords found\n"
     "  media-list              media names in table order\n"
-    "  media NAME [--out F]    the bytes of media item NAME, to F or standard output\n";
+    "  media NAME [--out F]    the bytes of media item NAME, to F or standard output\n"
+    "  plain INDEX             the entry view's plain text of the entry at INDEX, CR LF kept\n"
+    "  png INDEX OUT.png       the entry view's picture of the entry at INDEX, 614 pixels wide\n";
 
 class EUsage : public std::runtime_error {
 public:
@@ -119,6 +123,11 @@ int Run(const std::vector<std::string>& Args) {
             TFileStream f(out, fmCreate);
             f.WriteBuffer(b.data(), static_cast<int32_t>(b.size()));
         }
+    } else if (command == "plain") {
+        Raw(EntryPlainTextOfWide(d.GetDefinitionAt(Index(arg()))));
+    } else if (command == "png") {
+        if (Args.size() != 4) throw EUsage("png takes INDEX OUT.png");
+        RenderEntryPng(d.GetDefinitionAt(Index(arg())), Args[3]);
     } else {
         throw EUsage("unknown command \"" + command + "\"");
     }

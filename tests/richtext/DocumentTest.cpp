@@ -116,6 +116,27 @@ TEST_F(Document, FillingAgainReplacesTheEntry) {
     EXPECT_NE(FormatAt(FDoc, 0).fontWeight(), QFont::Bold);
 }
 
+// Where the character at Pos starts, from the view's left edge.
+double XOf(const QTextDocument& Doc, int Pos) {
+    const QTextBlock block = Doc.findBlock(Pos);
+    const QTextLayout* layout = block.layout();
+    const QTextLine line = layout->lineForTextPosition(Pos - block.position());
+    return layout->position().x() + line.cursorToX(Pos - block.position());
+}
+
+TEST_F(Document, TabStopsFollowRtfDefaults) {
+    // Default stops every half inch; a hanging indent adds one where its lines begin.
+    Fill(R"({\rtf1 a\tab b\par\li360\fi-360 1.\tab c\par\li1440\fi-360 2.\tab d\tab e})");
+    LayOutForView(FDoc, 614);
+    FDoc.size();
+    const double ppt = PixelsPerTwip();
+    const auto xOf = [&](const char* Text) { return XOf(FDoc, FDoc.find(Text).selectionStart()); };
+    EXPECT_DOUBLE_EQ(xOf("b"), 15 + 720 * ppt);
+    EXPECT_DOUBLE_EQ(xOf("c"), 15 + 360 * ppt);
+    EXPECT_DOUBLE_EQ(xOf("d"), 15 + 1440 * ppt);
+    EXPECT_GT(xOf("e"), xOf("d"));
+}
+
 TEST_F(Document, LaysOutAtTheViewsWidth) {
     std::string entry = "{\\rtf1\\fs20 ";
     for (int i = 0; i < 60; ++i) entry += "jab\\'b3ko ";
