@@ -1,0 +1,114 @@
+// The main window's two moments that users feel: from creation to the window shown with
+// both dictionaries, and from a keystroke in the search box to the entry laid out in the
+// view. Runs on the offscreen platform. Uses the compiled dictionaries in the program's
+// folder (build/bin, made by ./run.sh) when they are there, else dictionaries of the same
+// size made here.
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTextDocument>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <random>
+
+#include "DictionaryWriter.h"
+#include "EntryView.h"
+#include "Fonts.h"
+#include "MainDic.h"
+#include "WordListBox.h"
+
+namespace merolt {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::u16string RandomWord(std::mt19937& Rng) {
+    static const std::u16string letters = u"aąbcćdeęfghijklłmnńoóprsśtuwyzźż";
+    std::uniform_int_distribution<int> len(3, 11);
+    std::uniform_int_distribution<size_t> pick(0, letters.size() - 1);
+    std::u16string w;
+    for (int i = len(Rng); i > 0; --i) w += letters[pick(Rng)];
+    return w;
+}
+
+void WriteSynthetic(const fs::path& File, int Count, unsigned Seed) {
+    std::mt19937 rng(Seed);
+    TDictionaryWriter w;
+    for (int i = 0; i < Count; ++i) {
+        std::u16string head = RandomWord(rng);
+        std::u16string body;
+        for (int k = 0; k < 12; ++k) body += RandomWord(rng) + u" ";
+        w.AddHeadword({head,
+                       u"{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}"
+                       u"\\f0\\fs24{\\b " + head + u"}\\par{\\i rzecz.} " + body + u"\\par 1. " + body + u"}",
+                       head + u" " + body,
+                       {}});
+    }
+    w.SortHeadwords();
+    w.SaveToFile(File.string());
+}
+
+// The folder holding ang_pl.dic and pl_ang.dic, made the current folder.
+const fs::path& DictionaryFolder() {
+    static const fs::path dir = [] {
+        fs::path bin = fs::path(BENCH_PROGRAM_FOLDER);
+        if (fs::exists(bin / "ang_pl.dic") && fs::exists(bin / "pl_ang.dic")) return bin;
+        fs::path tmp = fs::temp_directory_path() / "merolt-bench-window";
+        fs::create_directories(tmp);
+        if (!fs::exists(tmp / "ang_pl.dic")) WriteSynthetic(tmp / "ang_pl.dic", 16362, 1);
+        if (!fs::exists(tmp / "pl_ang.dic")) WriteSynthetic(tmp / "pl_ang.dic", 36373, 2);
+        return tmp;
+    }();
+    fs::current_path(dir);
+    return dir;
+}
+
+void BM_StartToShown(benchmark::State& State) {
+    State.SetLabel(DictionaryFolder().string());
+    for (auto _ : State) {
+        TFormDictionary form;
+        form.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(form.LBWords->Count());
+        State.PauseTiming();
+        form.close();
+        State.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartToShown)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_KeystrokeToLayout(benchmark::State& State) {
+    DictionaryFolder();
+    TFormDictionary form;
+    form.ACSetAng->trigger();  // pl_ang.dic, the larger one
+    form.show();
+    QApplication::processEvents();
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> letter(0, 25);
+    for (auto _ : State) {
+        State.PauseTiming();
+        form.EWord->clear();
+        const QString key(QChar(u'a' + letter(rng)));
+        State.ResumeTiming();
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+        QApplication::sendEvent(form.EWord, &press);
+        // Laid out at the view's width, as it is painted.
+        benchmark::DoNotOptimize(form.REdit->document()->documentLayout()->documentSize());
+    }
+}
+BENCHMARK(BM_KeystrokeToLayout)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace merolt
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    merolt::InstallFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
