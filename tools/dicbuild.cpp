@@ -1,60 +1,178 @@
-// dicbuild: compiles a dictionary file from its source.
+// dicbuild: compiles a dictionary file from its source (hand-written JSON Lines, or a
+// FreeDict dictd database), and verifies a compiled one.
 
+#include <unistd.h>
+
+#include <charconv>
+#include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
 
+#include "CodePage.h"
+#include "DicVerify.h"
+#include "DictdCompiler.h"
 #include "DictionaryWriter.h"
 #include "JsonlSource.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: dicbuild --from-jsonl SOURCE.jsonl --out FILE.dic [--keep-order]\n";
+using namespace merolt;
 
-int Usage(const char* Why) {
-    std::fprintf(stderr, "dicbuild: %s\n%s", Why, kUsage);
-    return 2;
+constexpr const char* kUsage =
+    "usage: dicbuild --from-jsonl SOURCE.jsonl --out FILE.dic [--keep-order]\n"
+    "       dicbuild --from-dictd INDEX DICT.dz --direction en-pl|pl-en --out FILE.dic\n"
+    "                [--sounds espeak|none] [--jobs N]\n"
+    "       dicbuild --verify FILE.dic\n";
+
+class EUsage : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TArgs {
+    std::string Jsonl, Index, Data, Out, Verify;
+    bool KeepOrder = false;
+    bool Help = false;
+    bool DirectionGiven = false;
+    TDirection Direction = TDirection::EnPl;
+    TCompileOptions Compile;
+};
+
+TArgs ParseArgs(int argc, char** argv) {
+    TArgs a;
+    const long cores = ::sysconf(_SC_NPROCESSORS_ONLN);
+    a.Compile.Jobs = cores > 0 ? static_cast<int>(cores) : 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char* What) -> std::string {
+            if (i + 1 >= argc) throw EUsage(arg + " needs " + What);
+            return argv[++i];
+        };
+        if (arg == "--from-jsonl") {
+            a.Jsonl = value("a file");
+        } else if (arg == "--from-dictd") {
+            a.Index = value("an index and a data file");
+            a.Data = value("a data file after the index");
+        } else if (arg == "--direction") {
+            const std::string d = value("en-pl or pl-en");
+            if (d != "en-pl" && d != "pl-en") throw EUsage("--direction is en-pl or pl-en, not " + d);
+            a.Direction = d == "en-pl" ? TDirection::EnPl : TDirection::PlEn;
+            a.DirectionGiven = true;
+        } else if (arg == "--sounds") {
+            const std::string s = value("espeak or none");
+            if (s != "espeak" && s != "none") throw EUsage("--sounds is espeak or none, not " + s);
+            a.Compile.Sounds = s == "espeak";
+        } else if (arg == "--jobs") {
+            const std::string n = value("a number");
+            int jobs = 0;
+            const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), jobs);
+            if (ec != std::errc() || end != n.data() + n.size() || jobs < 1 || jobs > 256)
+                throw EUsage("--jobs takes a number from 1 to 256, not " + n);
+            a.Compile.Jobs = jobs;
+        } else if (arg == "--out") {
+            a.Out = value("a file");
+        } else if (arg == "--keep-order") {
+            a.KeepOrder = true;
+        } else if (arg == "--verify") {
+            a.Verify = value("a file");
+        } else if (arg == "--help" || arg == "-h") {
+            a.Help = true;
+            return a;
+        } else {
+            throw EUsage("unknown argument " + arg);
+        }
+    }
+    const int sources = !a.Jsonl.empty() + !a.Index.empty() + !a.Verify.empty();
+    if (sources == 0) throw EUsage("no source given");
+    if (sources > 1) throw EUsage("give one of --from-jsonl, --from-dictd and --verify");
+    if (a.Verify.empty() && a.Out.empty()) throw EUsage("no output file given");
+    if (!a.Index.empty() && !a.DirectionGiven) throw EUsage("--from-dictd needs --direction");
+    return a;
+}
+
+std::string Percent(int Part, int Whole) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f %%", Whole > 0 ? 100.0 * Part / Whole : 0.0);
+    return buf;
+}
+
+void PrintSamples(const char* Title, int Count, const std::vector<std::string>& Samples) {
+    if (Count == 0) return;
+    std::printf("%s: %d\n", Title, Count);
+    for (const std::string& s : Samples) std::printf("  %s\n", s.c_str());
+}
+
+int CompileDictdSource(const TArgs& A) {
+    const auto start = std::chrono::steady_clock::now();
+    TDictionaryWriter writer;
+    const TCompileReport r = CompileDictd({A.Index, A.Data, A.Direction}, A.Compile, writer);
+    writer.SortHeadwords();
+    writer.SaveToFile(A.Out);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    const char* english = A.Direction == TDirection::EnPl ? "English headwords" : "English translations";
+    std::printf("%s: %d headwords from %d index lines (%d entries joined a headword before them)\n",
+                A.Out.c_str(), r.Headwords, r.IndexLines, r.MergedEntries);
+    if (A.Compile.Sounds) {
+        std::printf("%s with a pronunciation: %d of %d (%s)\n", english, r.EnglishItemsSounded,
+                    r.EnglishItems, Percent(r.EnglishItemsSounded, r.EnglishItems).c_str());
+        std::printf("entries with sounds: %d, hot-spots: %d, media items: %d (%llu bytes)\n",
+                    r.EntriesWithSounds, r.HotSpots, r.MediaItems,
+                    static_cast<unsigned long long>(r.MediaBytes));
+    }
+    if (r.ShortenedEntries > 0) std::printf("entries shortened to fit: %d\n", r.ShortenedEntries);
+    if (r.NameClashes > 0)
+        std::printf("hot-spots left out, their name differing from another only in the case of a "
+                    "non-ASCII letter: %d\n", r.NameClashes);
+    std::vector<std::string> unrecognised;
+    for (const auto& u : r.UnrecognisedSamples) unrecognised.push_back(WideToUtf8(u));
+    PrintSamples("source lines not recognised, kept as plain text", r.UnrecognisedLines, unrecognised);
+    PrintSamples("words that could not be spoken", r.SpeechFailures, r.SpeechFailureSamples);
+    std::printf("compiled in %.1f s with %d speech process(es)\n", seconds,
+                A.Compile.Sounds ? A.Compile.Jobs : 0);
+    return 0;
+}
+
+int Verify(const std::string& FileName) {
+    const TVerifyReport r = VerifyDictionary(FileName);
+    std::printf("%s: %d headwords, %d entries with sounds, %d hot-spots, %d media items "
+                "(%llu bytes), %llu bytes in all\n",
+                FileName.c_str(), r.Headwords, r.EntriesWithSounds, r.HotSpots, r.MediaItems,
+                static_cast<unsigned long long>(r.MediaBytes),
+                static_cast<unsigned long long>(r.FileBytes));
+    if (r.Problems == 0) {
+        std::printf("every entry reads, every hot-spot names a media item\n");
+        return 0;
+    }
+    PrintSamples("problems", r.Problems, r.ProblemSamples);
+    return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string jsonl;
-    std::string out;
-    bool keepOrder = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](std::string& Into) {
-            if (i + 1 >= argc) return false;
-            Into = argv[++i];
-            return true;
-        };
-        if (arg == "--from-jsonl") {
-            if (!value(jsonl)) return Usage("--from-jsonl needs a file");
-        } else if (arg == "--out") {
-            if (!value(out)) return Usage("--out needs a file");
-        } else if (arg == "--keep-order") {
-            keepOrder = true;
-        } else if (arg == "--help" || arg == "-h") {
+    try {
+        const TArgs a = ParseArgs(argc, argv);
+        if (a.Help) {
             std::fputs(kUsage, stdout);
             return 0;
-        } else {
-            return Usage(("unknown argument " + arg).c_str());
         }
-    }
-    if (jsonl.empty()) return Usage("no source given");
-    if (out.empty()) return Usage("no output file given");
-
-    try {
-        merolt::TDictionaryWriter writer;
-        merolt::ReadJsonlSource(jsonl, writer);
-        if (!keepOrder) writer.SortHeadwords();
-        writer.SaveToFile(out);
-    } catch (const merolt::ESourceError& e) {
-        std::fprintf(stderr, "dicbuild: %s: %s\n", jsonl.c_str(), e.what());
+        if (!a.Verify.empty()) return Verify(a.Verify);
+        if (!a.Index.empty()) return CompileDictdSource(a);
+        TDictionaryWriter writer;
+        try {
+            ReadJsonlSource(a.Jsonl, writer);
+        } catch (const ESourceError& e) {
+            std::fprintf(stderr, "dicbuild: %s: %s\n", a.Jsonl.c_str(), e.what());
+            return 2;
+        }
+        if (!a.KeepOrder) writer.SortHeadwords();
+        writer.SaveToFile(a.Out);
+    } catch (const EUsage& e) {
+        std::fprintf(stderr, "dicbuild: %s\n%s", e.what(), kUsage);
         return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "dicbuild: %s\n", e.what());

@@ -1,0 +1,112 @@
+#include "HotSpots.h"
+
+#include <algorithm>
+
+#include "CodePage.h"
+#include "EntryText.h"
+#include "RtfEntryWriter.h"
+
+namespace merolt {
+namespace {
+
+// The view holds its text as 8-bit characters: names pass through the code page.
+std::u16string ThroughCodePage(std::u16string_view Text) { return AnsiToWide(WideToAnsi(Text)); }
+
+std::u16string TrimmedName(std::u16string_view Piece) {
+    size_t b = 0, e = Piece.size();
+    while (b < e && Piece[b] <= 32) ++b;
+    while (e > b && Piece[e - 1] <= 32) --e;
+    std::u16string name(Piece.substr(b, e - b));
+    std::replace(name.begin(), name.end(), u' ', u'_');
+    return name;
+}
+
+}  // namespace
+
+std::u16string ViewPlainText(std::u16string_view EntryText) {
+    return EntryPlainTextOfWide(EntryText);
+}
+
+std::u16string CutMediaName(std::u16string_view Plain, const TSoundRange& Range) {
+    const size_t start = Range.FromPos == 0 ? 0 : Range.FromPos - 1u;
+    const int64_t count = int64_t{Range.ToPos} - Range.FromPos + 1;
+    if (count <= 0 || start >= Plain.size()) return {};
+    return ThroughCodePage(TrimmedName(Plain.substr(start, static_cast<size_t>(count))));
+}
+
+std::u16string MediaNameOf(std::u16string_view Word) {
+    return ThroughCodePage(TrimmedName(Word));
+}
+
+bool RangeForWord(std::u16string_view Plain, size_t From, size_t To, std::u16string_view Name,
+                  TSoundRange& Range) {
+    if (To + 1 > 0xFFFF || Name.empty()) return false;
+    const auto from = static_cast<uint16_t>(From);
+    const auto to = static_cast<uint16_t>(To);
+    // Widest first: the pointer reports the word's first position up to the one after
+    // it. The cut starts one before FromPos, so the wide range works where the character
+    // before the word (or, at position 0, the one after it) is a blank the cut trims.
+    const TSoundRange candidates[] = {
+        {from, static_cast<uint16_t>(to + 1)},
+        {static_cast<uint16_t>(from + 1), static_cast<uint16_t>(to + 1)},
+        {from, to},
+    };
+    for (const TSoundRange& r : candidates) {
+        if (CutMediaName(Plain, r) == Name) {
+            Range = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+TPlacedEntry PlaceHotSpots(const TEntry& Entry) {
+    TPlacedEntry placed;
+    const std::string rtf = WriteEntryRtf(Entry);
+    placed.Text.assign(rtf.begin(), rtf.end());  // ASCII
+
+    std::vector<const TRun*> sounded;
+    auto collect = [&](const TLine& L) {
+        for (const TRun& r : L)
+            if (r.Sounded) sounded.push_back(&r);
+    };
+    collect(Entry.Head);
+    for (const TSection& s : Entry.Sections) {
+        collect(s.Head);
+        for (const TSense& sense : s.Senses) {
+            collect(sense.Line);
+            for (const TDetail& d : sense.Details) collect(d.Line);
+        }
+    }
+    if (sounded.empty()) return placed;
+
+    // The marked text's plain positions, less the marks before them, are the positions
+    // in the real text; the real text is then what the names are cut from.
+    const std::string marked = WriteEntryRtf(Entry, true);
+    const std::u16string markedPlain = ViewPlainText(std::u16string(marked.begin(), marked.end()));
+    const std::u16string plain = ViewPlainText(placed.Text);
+    size_t marks = 0, word = 0, start = 0;
+    for (size_t i = 0; i < markedPlain.size(); ++i) {
+        if (markedPlain[i] == kSoundedStart) {
+            start = i - marks;
+            ++marks;
+        } else if (markedPlain[i] == kSoundedEnd) {
+            const size_t end = i - marks;  // one past the word
+            ++marks;
+            if (word >= sounded.size()) break;
+            const TRun& run = *sounded[word++];
+            THotSpot h;
+            h.Name = MediaNameOf(run.Text);
+            h.Speech = run.Text;
+            h.Kind = run.Kind;
+            if (end > start && RangeForWord(plain, start, end - 1, h.Name, h.Range))
+                placed.HotSpots.push_back(std::move(h));
+            else
+                ++placed.Unplaced;
+        }
+    }
+    placed.Unplaced += static_cast<int>(sounded.size() - word);
+    return placed;
+}
+
+}  // namespace merolt
