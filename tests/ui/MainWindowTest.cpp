@@ -100,6 +100,17 @@ TEST_F(MainWindowTest, TypingSelectsTheNearestHeadwordAndShowsIt) {
     EXPECT_EQ(Form->CurrentWord, "zebra");
 }
 
+TEST_F(MainWindowTest, PolishLettersTypedOneKeyAtATime) {
+    Form->ACSetAng->trigger();
+    Type("Żó");
+    EXPECT_EQ(Form->LBWords->ItemIndex(), 4);
+    EXPECT_EQ(Form->CurrentWord, WideToAnsi(u"żółw"));
+    EXPECT_TRUE(View().startsWith("żółw\r\nturtle")) << View().toStdString();
+    Type("łw");
+    Enter();
+    EXPECT_EQ(Rows(), QStringList{"żółw"});
+}
+
 TEST_F(MainWindowTest, EnterNarrowsToTheExactHeadwordOrRestoresTheFullList) {
     Type("HOT DOG");
     Enter();
