@@ -49,6 +49,7 @@ TFormDictionary::TFormDictionary(QWidget* Parent) : QMainWindow(Parent) {
     CreateToolBar();
     ConnectHelpCommands();
     ConnectCourseCommands();
+    ConnectSearchCommands();
     UpdateActions();
 
     // The client area at its design size, the window centred on the screen.

@@ -109,6 +109,13 @@ public:
     void DestroyPlayer();
 
     // --- Advanced search (MainDicSearch.cpp) ---
+    // Connects the command of the tool bar's first button; called by the constructor.
+    void ConnectSearchCommands();
+    // Asks for a phrase, scans every entry of the current dictionary for it, lists the
+    // headwords found and shows the first, marked.
+    void ACFindByDefExecute(QAction* Sender);
+    // The scan's progress: Index is the entry about to be examined.
+    void SearchProgress(int Index);
     // Marks the search box's text in the entry view; the last step of SetEntryText while
     // FSearchMode is on.
     void HighlightSearchText();
@@ -143,6 +150,7 @@ private:
     TImageList FImageList1;
     std::unique_ptr<TMeroltDictionary> FPlAngDictionary;
     std::unique_ptr<TMeroltDictionary> FAngPlDictionary;
+    int FBarWidth = 0;  // PBSearch's drawn width, taken when a scan starts (MainDicSearch.cpp)
 };
 
 }  // namespace merolt
