@@ -3,12 +3,22 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextOption>
 
 #include "DocumentSink.h"
 #include "EntryText.h"
+
+// Fontconfig keeps the patterns of the families Qt asks it for and never frees them; in
+// the sanitizer build every program that shows entries (the window, dicq, the tests, the
+// fuzz target) tells the leak checker that those are not ours.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+#endif
 
 namespace merolt {
 namespace {
@@ -52,8 +62,15 @@ void FillEntryDocument(QTextDocument& Doc, std::string_view Text, const QFont& V
     QTextOption option = Doc.defaultTextOption();
     option.setTabStopDistance(kDefaultTabTwips * pixelsPerTwip);
     Doc.setDefaultTextOption(option);
+
+    // One edit block: a document that is laid out already (the view's own) is laid out
+    // again once, at the end, instead of after every run and again for the margins.
+    QTextCursor batch(&Doc);
+    batch.beginEditBlock();
+    SetEntryViewMargins(Doc);
     TDocumentSink sink(Doc, pixelsPerTwip);
     ReadEntryText(Text, sink);
+    batch.endEditBlock();
 }
 
 void SetEntryViewMargins(QTextDocument& Doc) {
@@ -66,8 +83,8 @@ void SetEntryViewMargins(QTextDocument& Doc) {
 }
 
 void LayOutForView(QTextDocument& Doc, int Width) {
-    SetEntryViewMargins(Doc);
-    Doc.setTextWidth(Width);
+    if (Doc.textWidth() != Width) Doc.setTextWidth(Width);
+    Doc.size();
 }
 
 }  // namespace merolt

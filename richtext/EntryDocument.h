@@ -20,8 +20,9 @@ QFont EntryViewFont();
 void InstallEntryFontSubstitutes();
 
 // Replaces Doc's content with the entry Text (RTF or plain, as ReadEntryText decides),
-// ViewFont as its default font. Indents follow the screen's logical resolution, as the
-// point sizes of the fonts do. Doc's margins and width are left to the caller.
+// ViewFont as its default font, with the view's margins. Indents and tab stops follow the
+// screen's logical resolution, as the point sizes of the fonts do. The width is left to
+// the caller (a QTextEdit sets it to its own).
 void FillEntryDocument(QTextDocument& Doc, std::string_view Text, const QFont& ViewFont);
 
 // The view's margins between its edges and the text, in pixels: 15 left and right, and
@@ -29,11 +30,10 @@ void FillEntryDocument(QTextDocument& Doc, std::string_view Text, const QFont& V
 constexpr int kEntryViewMargin = 15;
 constexpr int kEntryViewTopMargin = 1;
 
-// Gives Doc the view's margins. Call after FillEntryDocument, which resets them.
+// Gives Doc the view's margins; FillEntryDocument does it for its documents.
 void SetEntryViewMargins(QTextDocument& Doc);
 
-// Lays Doc out as the view shows it when the view is Width pixels wide: its margins, and
-// the text wrapped between them.
+// Lays Doc out, now, as the view shows it when the view is Width pixels wide.
 void LayOutForView(QTextDocument& Doc, int Width);
 
 }  // namespace merolt

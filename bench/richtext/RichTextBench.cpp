@@ -74,12 +74,30 @@ void BuildAndLayOut(benchmark::State& State, const std::string& Entry) {
     State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Entry.size()));
 }
 
+// The same into a document that already holds and has laid out an entry, as the view's
+// own document does from the second entry on.
+void ShowInView(benchmark::State& State, const std::string& Entry) {
+    const QFont font = EntryViewFont();
+    QTextDocument doc;
+    FillEntryDocument(doc, Entry, font);
+    LayOutForView(doc, kViewWidth);
+    doc.size();
+    for (auto _ : State) {
+        FillEntryDocument(doc, Entry, font);
+        LayOutForView(doc, kViewWidth);
+        benchmark::DoNotOptimize(doc.size().height());
+    }
+    State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Entry.size()));
+}
+
 BENCHMARK_CAPTURE(ReadPlainText, typical, TypicalEntry());
 BENCHMARK_CAPTURE(ReadPlainText, large, LargeEntry());
 BENCHMARK_CAPTURE(BuildDocument, typical, TypicalEntry());
 BENCHMARK_CAPTURE(BuildDocument, large, LargeEntry());
 BENCHMARK_CAPTURE(BuildAndLayOut, typical, TypicalEntry());
 BENCHMARK_CAPTURE(BuildAndLayOut, large, LargeEntry());
+BENCHMARK_CAPTURE(ShowInView, typical, TypicalEntry());
+BENCHMARK_CAPTURE(ShowInView, large, LargeEntry());
 
 }  // namespace
 }  // namespace merolt
