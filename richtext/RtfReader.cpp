@@ -1,14 +1,13 @@
 #include "RtfReader.h"
 
 #include <algorithm>
-#include <deque>
-#include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "RtfCodePages.h"
 #include "RtfControlWords.h"
+#include "RtfLimits.h"
+#include "RtfTables.h"
 #include "RtfTokenizer.h"
 
 namespace merolt {
@@ -35,17 +34,6 @@ struct TGroupState {
     int32_t Highlight = 0;
     int32_t UnicodeSkip = 1;
     TParaFormat Para;
-};
-
-struct TFont {
-    int32_t Number = 0;
-    int32_t Charset = -1;
-    std::u16string Name;
-};
-
-struct TColorEntry {
-    bool Auto = true;
-    TRtfColor Color;
 };
 
 int32_t Clamp(int32_t Value, int32_t Low, int32_t High) { return std::clamp(Value, Low, High); }
@@ -80,9 +68,7 @@ private:
     void CommitFont();
     void CommitColor();
 
-    const TFont* FindFont(int32_t Number) const;
-    std::optional<TRtfColor> ColorAt(int32_t Index) const;
-    TRtfCodePage CodePageOf(const TFont* Font) const;
+    TRtfCodePage CodePageOf(const TRtfFont* Font) const;
     void Refresh();
     void FlushRun();
     void FlushBreak();
@@ -97,16 +83,9 @@ private:
     TRtfCodePage FCodePage = TRtfCodePage::Windows1252;
     int32_t FDefaultFont = -1;
 
-    // A deque keeps every name where it is, so the font names in formats stay valid; a
-    // font number defined twice points at its later definition.
-    std::deque<TFont> FFonts;
-    std::unordered_map<int32_t, size_t> FFontSlots;
-    TFont FPendingFont;
-    bool FFontPending = false;
-    size_t FFontDepth = 0;  // the stack depth the pending font began at
-
-    std::vector<TColorEntry> FColors;
-    TColorEntry FPendingColor;
+    // Font names stay where they are in the table, so the formats can point at them.
+    TRtfFontTable FFonts;
+    TRtfColorTable FColors;
 
     // The run being gathered and what its characters are read with.
     bool FStale = true;  // the state changed since Refresh
@@ -193,7 +172,7 @@ void TRtfReader::CloseGroup() {
         return;
     }
     if (FStack.size() <= 1) return;  // a stray closing brace
-    if (FFontPending && FFontDepth == FStack.size()) CommitFont();
+    if (FFonts.Defining() && FFonts.DefiningDepth() == FStack.size()) CommitFont();
     if (FStack.size() == 2) {
         // The document's own group closes: its state still holds the last paragraph's.
         Finish();
@@ -204,7 +183,7 @@ void TRtfReader::CloseGroup() {
     if (was == TDestination::FontTable && State().Destination != TDestination::FontTable)
         CommitFont();
     if (was == TDestination::ColorTable && State().Destination != TDestination::ColorTable &&
-        !FPendingColor.Auto)
+        FColors.HasPending())
         CommitColor();
     FStale = true;
 }
@@ -214,7 +193,7 @@ void TRtfReader::SetDestination(TDestination Destination) {
     TDestination& current = State().Destination;
     if (current == Destination) return;
     current = Destination;
-    if (Destination == TDestination::ColorTable) FPendingColor = {};
+    if (Destination == TDestination::ColorTable) FColors.DiscardPending();
 }
 
 void TRtfReader::ControlWord(const TRtfToken& Token) {
@@ -248,27 +227,22 @@ void TRtfReader::ControlWord(const TRtfToken& Token) {
             return;
         case TRtfAction::Font:
             if (destination == TDestination::FontTable) {
-                CommitFont();
-                FPendingFont = {Token.HasParam ? param : 0, -1, {}};
-                FFontPending = true;
-                FFontDepth = FStack.size();
+                if (FFonts.Defining()) CommitFont();
+                FFonts.Begin(Token.HasParam ? param : 0, FStack.size());
                 return;
             }
             break;
         case TRtfAction::FontCharset:
-            if (destination == TDestination::FontTable && FFontPending)
-                FPendingFont.Charset = param;
+            if (destination == TDestination::FontTable) FFonts.SetCharset(param);
             return;
         case TRtfAction::Red:
         case TRtfAction::Green:
         case TRtfAction::Blue:
             if (destination == TDestination::ColorTable) {
-                const auto value = static_cast<uint8_t>(Clamp(param, 0, 255));
-                TRtfColor& c = FPendingColor.Color;
-                (word.Action == TRtfAction::Red     ? c.Red
-                 : word.Action == TRtfAction::Green ? c.Green
-                                                    : c.Blue) = value;
-                FPendingColor.Auto = false;
+                FColors.Set(word.Action == TRtfAction::Red     ? TRtfColorTable::Red
+                            : word.Action == TRtfAction::Green ? TRtfColorTable::Green
+                                                               : TRtfColorTable::Blue,
+                            param);
             }
             return;
         default: break;
@@ -369,7 +343,8 @@ void TRtfReader::Byte(unsigned char Byte, bool Raw) {
         case TDestination::FontTable:
             if (Raw && Byte == ';') return CommitFont();
             if (Raw && Byte < 0x20) return;
-            return Character(DecodeByte(CodePageOf(FFontPending ? &FPendingFont : nullptr), Byte));
+            return Character(
+                DecodeByte(CodePageOf(FFonts.Defining() ? &FFonts.Defined() : nullptr), Byte));
         case TDestination::ColorTable:
             if (Raw && Byte == ';') CommitColor();
             return;
@@ -381,10 +356,7 @@ void TRtfReader::Byte(unsigned char Byte, bool Raw) {
 void TRtfReader::Character(char16_t C) {
     switch (State().Destination) {
         case TDestination::Text: return TextCharacter(C);
-        case TDestination::FontTable:
-            if (FFontPending && FPendingFont.Name.size() < kRtfMaxFontName)
-                FPendingFont.Name.push_back(C);
-            return;
+        case TDestination::FontTable: return FFonts.AppendToName(C);
         default: return;
     }
 }
@@ -458,7 +430,8 @@ void TRtfReader::FlushBreak() {
 void TRtfReader::Refresh() {
     FStale = false;
     const TGroupState& s = State();
-    const TFont* font = FindFont(s.Font >= 0 ? s.Font : FDefaultFont);
+    const int32_t number = s.Font >= 0 ? s.Font : FDefaultFont;
+    const TRtfFont* font = number >= 0 ? FFonts.Find(number) : nullptr;
     FRunCodePage = CodePageOf(font);
 
     TCharFormat format;
@@ -469,9 +442,9 @@ void TRtfReader::Refresh() {
     format.Underline = s.Underline;
     format.Strike = s.Strike;
     format.Vertical = s.Vertical;
-    format.Color = ColorAt(s.Color);
-    format.Background = ColorAt(s.Highlight);
-    if (!format.Background) format.Background = ColorAt(s.Background);
+    format.Color = FColors.At(s.Color);
+    format.Background = FColors.At(s.Highlight);
+    if (!format.Background) format.Background = FColors.At(s.Background);
 
     if (format != FRunFormat) {
         FlushRun();
@@ -479,43 +452,18 @@ void TRtfReader::Refresh() {
     }
 }
 
-const TFont* TRtfReader::FindFont(int32_t Number) const {
-    if (Number < 0) return nullptr;
-    const auto it = FFontSlots.find(Number);
-    return it == FFontSlots.end() ? nullptr : &FFonts[it->second];
-}
-
-// Index 0 is the automatic colour (or no background), whatever the table's first entry
-// says, as \cf0, \cb0 and \highlight0 are written to mean.
-std::optional<TRtfColor> TRtfReader::ColorAt(int32_t Index) const {
-    if (Index <= 0 || static_cast<size_t>(Index) >= FColors.size()) return std::nullopt;
-    const TColorEntry& entry = FColors[static_cast<size_t>(Index)];
-    if (entry.Auto) return std::nullopt;
-    return entry.Color;
-}
-
-TRtfCodePage TRtfReader::CodePageOf(const TFont* Font) const {
+TRtfCodePage TRtfReader::CodePageOf(const TRtfFont* Font) const {
     if (Font != nullptr && Font->Charset == kEastEuropeCharset) return TRtfCodePage::Windows1250;
     return FCodePage;
 }
 
+// The tables change what the state resolves to.
 void TRtfReader::CommitFont() {
-    if (!FFontPending) return;
-    FFontPending = false;
-    std::u16string& name = FPendingFont.Name;
-    const size_t first = name.find_first_not_of(u' ');
-    name = first == std::u16string::npos ? std::u16string()
-                                         : name.substr(first, name.find_last_not_of(u' ') + 1 - first);
-    if (FFonts.size() >= kRtfMaxFonts) return;
-    FFontSlots[FPendingFont.Number] = FFonts.size();
-    FFonts.push_back(std::move(FPendingFont));
-    FPendingFont = {};
-    FStale = true;
+    if (FFonts.Commit()) FStale = true;
 }
 
 void TRtfReader::CommitColor() {
-    if (FColors.size() < kRtfMaxColors) FColors.push_back(FPendingColor);
-    FPendingColor = {};
+    FColors.Commit();
     FStale = true;
 }
 

@@ -49,6 +49,7 @@ TEST(Format, CharacterFormats) {
         {"font by number", R"(\f1 x)", u"x", u"Times New Roman", {}},
         {"font name trimmed", R"(\f2 x)", u"x", u"Courier New", {}},
         {"font not in the table", R"(\f7 x)", u"x", u"", {}},
+        {"negative font number is no font", R"({\fonttbl{\f-1 Neg;}}\f-1 x)", u"x", u"", {}},
         {"colour", R"(\cf1 x)", u"x", u"", {.Color = kRed}},
         {"colour 0 is automatic", R"(\cf1 a\cf0 x)", u"x", u"", {}},
         {"colour out of the table", R"(\cf9 x)", u"x", u"", {}},
