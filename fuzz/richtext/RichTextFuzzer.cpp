@@ -21,10 +21,6 @@ void Check(bool Condition) {
 
 }  // namespace
 
-// Fontconfig keeps the patterns of every family Qt asks it for, and random font names ask
-// for many; those are fontconfig's, not ours, and are never freed at exit.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int argc = 1;
