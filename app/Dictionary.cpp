@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "About1.h"
 #include "AppTitle.h"
 #include "Fonts.h"
 #include "MainDic.h"
@@ -57,8 +58,13 @@ int main(int argc, char** argv) {
     merolt::InstallFontSubstitutes();
 
     auto formDictionary = std::make_unique<merolt::TFormDictionary>();
+    // Hidden until "O programie" shows it; kept above the main window.
+    auto aboutBox = std::make_unique<merolt::TAboutBox>(formDictionary.get());
+    merolt::AboutBox = aboutBox.get();
     formDictionary->show();
     const int rc = QApplication::exec();
+    merolt::AboutBox = nullptr;
+    aboutBox.reset();
     formDictionary.reset();
     return rc;
 }

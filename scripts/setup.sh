@@ -10,6 +10,9 @@ packages=(
     libicu-dev nlohmann-json3-dev
     # rich text and the windows, their pictures and fonts
     qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation
+    # the help file: Pomoc.chm compiled at build time by chmcmd (fp-utils, which brings the
+    # Free Pascal sources along), opened through the desktop's "open" (xdg-open) in xchm
+    fp-utils xdg-utils xchm
     # the end-to-end check drives the real program in a virtual display
     xvfb xdotool
 )

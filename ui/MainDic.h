@@ -127,6 +127,10 @@ public:
 
     // --- Help, About box, web pages (MainDicHelp.cpp) ---
     void ConnectHelpCommands();
+    void ematypomocy1Click();
+    void Oprogramie1Click();
+    void Zapiszsinakurs1Click();
+    void Zamwbezpatnyinformator1Click();
 
     // --- Course presentations (MainDicCourses.cpp) ---
     void ConnectCourseCommands();
