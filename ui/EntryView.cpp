@@ -3,7 +3,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTextFrame>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "DocumentPositions.h"
 #include "EntryDocument.h"
@@ -25,15 +26,10 @@ TEntryView::TEntryView(QWidget* Parent) : QTextEdit(Parent) {
 }
 
 void TEntryView::SetContent(const AnsiString& Text) {
+    // The fill sets the view's margins and builds the document in one edit block, so the
+    // view lays it out once.
     setUpdatesEnabled(false);
-    QTextDocument* doc = document();
-    FillEntryDocument(*doc, Text, EntryViewFont());
-    QTextFrameFormat root = doc->rootFrame()->frameFormat();
-    root.setLeftMargin(kMargin);
-    root.setRightMargin(kMargin);
-    root.setTopMargin(1);
-    root.setBottomMargin(1);
-    doc->rootFrame()->setFrameFormat(root);
+    FillEntryDocument(*document(), Text, EntryViewFont());
     setUpdatesEnabled(true);
 }
 
@@ -42,8 +38,20 @@ std::u16string TEntryView::PlainText() const { return DocumentPlainText(*documen
 int TEntryView::CharFromPos(const QPoint& Point) const {
     const QPointF docPoint(Point.x() + horizontalScrollBar()->value(),
                            Point.y() + verticalScrollBar()->value());
-    const int docPos = document()->documentLayout()->hitTest(docPoint, Qt::FuzzyHit);
+    // The hit test gives the cursor position nearest to the point, which lies after the
+    // character when the point is on its right half; the position wanted is that of the
+    // character under the point.
+    int docPos = document()->documentLayout()->hitTest(docPoint, Qt::FuzzyHit);
     if (docPos < 0) return -1;
+    const QTextBlock block = document()->findBlock(docPos);
+    if (block.isValid() && docPos > block.position()) {
+        const QTextLayout* layout = block.layout();
+        const QTextLine line = layout->lineForTextPosition(docPos - block.position());
+        if (line.isValid()) {
+            const qreal x = layout->position().x() + line.cursorToX(docPos - block.position());
+            if (x > docPoint.x() && docPos - 1 >= block.position() + line.textStart()) --docPos;
+        }
+    }
     return PlainFromDocumentPosition(*document(), docPos);
 }
 

@@ -1,17 +1,10 @@
 #include "Fonts.h"
 
-#include <QStringList>
+#include "EntryDocument.h"
 
 namespace merolt {
 
-void InstallFontSubstitutes() {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-}
+void InstallFontSubstitutes() { InstallEntryFontSubstitutes(); }
 
 QFont PixelFont(const QString& Family, int PixelHeight) {
     QFont f(Family);

@@ -1,7 +1,6 @@
 #pragma once
 // The Windows font names the windows are designed with, mapped to fonts a Linux desktop
-// has: Liberation Sans and Serif are metric-compatible with Arial and Times New Roman
-// (fontconfig knows those two already); "MS Sans Serif" gets a sans font too.
+// has (the same mapping the entry view's documents use).
 
 #include <QFont>
 
