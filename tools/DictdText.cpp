@@ -175,7 +175,7 @@ bool IsSpeakable(std::u16string_view Text) {
         if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) {
             latin = true;
         } else if (!IsLetter(c) && !(c >= u'0' && c <= u'9') &&
-                   std::u16string_view(u" '\u2019-.&+/()").find(c) == std::u16string_view::npos) {
+                   std::u16string_view(u" '\u2019-.,&+/()").find(c) == std::u16string_view::npos) {
             return false;
         }
     }

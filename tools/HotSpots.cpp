@@ -43,13 +43,15 @@ bool RangeForWord(std::u16string_view Plain, size_t From, size_t To, std::u16str
     if (To + 1 > 0xFFFF || Name.empty()) return false;
     const auto from = static_cast<uint16_t>(From);
     const auto to = static_cast<uint16_t>(To);
-    // Widest first: the pointer reports the word's first position up to the one after
-    // it. The cut starts one before FromPos, so the wide range works where the character
+    // The pointer reports the word's first position up to the one after it: that is the
+    // range wanted. The cut starts one before FromPos, so it works where the character
     // before the word (or, at position 0, the one after it) is a blank the cut trims.
+    // Else at position 0 the word alone, else the range one later, which loses the
+    // first half of the first letter to the pointer but cuts the word.
     const TSoundRange candidates[] = {
         {from, static_cast<uint16_t>(to + 1)},
-        {static_cast<uint16_t>(from + 1), static_cast<uint16_t>(to + 1)},
         {from, to},
+        {static_cast<uint16_t>(from + 1), static_cast<uint16_t>(to + 1)},
     };
     for (const TSoundRange& r : candidates) {
         if (CutMediaName(Plain, r) == Name) {

@@ -17,24 +17,28 @@ int Collect(short* Samples, int Count, espeak_EVENT* Events) {
     return 0;
 }
 
+// libespeak-ng 1.51 cannot start again once terminated (the next espeak_Terminate hangs),
+// so it starts once per process and stays until the process ends.
+int StartEngine() {
+    static const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr,
+                                              espeakINITIALIZE_DONT_EXIT);
+    return rate;
+}
+
 }  // namespace
 
 TSpeaker::TSpeaker() {
-    FSampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+    FSampleRate = StartEngine();
     if (FSampleRate <= 0) throw ESpeechError("libespeak-ng cannot start (is espeak-ng-data installed?)");
     espeak_SetSynthCallback(Collect);
     // By language, since "en-gb" is no voice name; the voice file is lang/gmw/en.
     espeak_VOICE voice{};
     voice.languages = "en-gb";
-    if (espeak_SetVoiceByProperties(&voice) != EE_OK) {
-        espeak_Terminate();
+    if (espeak_SetVoiceByProperties(&voice) != EE_OK)
         throw ESpeechError("libespeak-ng has no British English voice");
-    }
     // A little slower than conversation, as a learner wants to hear a word.
     espeak_SetParameter(espeakRATE, 150, 0);
 }
-
-TSpeaker::~TSpeaker() { espeak_Terminate(); }
 
 std::vector<int16_t> TSpeaker::Speak(std::u16string_view Text) {
     std::vector<int16_t> samples;

@@ -1,7 +1,7 @@
 #pragma once
 // English words spoken by libespeak-ng into memory, in its British English voice.
-// libespeak-ng keeps its state in globals and is not thread-safe: one TSpeaker per
-// process at a time (the compiler speaks in several processes, never threads).
+// libespeak-ng keeps its state in globals and is not thread-safe: speakers of one process
+// must speak from one thread (the compiler speaks in several processes, never threads).
 
 #include <cstdint>
 #include <stdexcept>
@@ -19,7 +19,6 @@ class TSpeaker {
 public:
     // ESpeechError when the library or its British English voice cannot be loaded.
     TSpeaker();
-    ~TSpeaker();
     TSpeaker(const TSpeaker&) = delete;
     TSpeaker& operator=(const TSpeaker&) = delete;
 

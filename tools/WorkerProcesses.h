@@ -2,7 +2,7 @@
 // Makes the items of a list in several worker processes. The pronunciations need this:
 // libespeak-ng is not thread-safe, so the compiler runs one synthesiser per process.
 // Each worker takes every Jobs-th item and sends the results back through a pipe; the
-// results are the same, in the same order, whatever Jobs is.
+// results come in item order whatever Jobs is.
 
 #include <cstdint>
 #include <functional>

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CodePage.h"
@@ -46,8 +47,10 @@ TArgs ParseArgs(int argc, char** argv) {
     a.Compile.Jobs = cores > 0 ? static_cast<int>(cores) : 1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        // An option's value is never another option: "--from-dictd X --out F" lacks a file.
         auto value = [&](const char* What) -> std::string {
-            if (i + 1 >= argc) throw EUsage(arg + " needs " + What);
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--"))
+                throw EUsage(arg + " needs " + What);
             return argv[++i];
         };
         if (arg == "--from-jsonl") {

@@ -1,34 +1,17 @@
 // dicbuild and dicq as a user runs them: exit codes, output and messages.
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
-#include "../common/TempDir.h"
+#include "ToolRun.h"
 
 namespace merolt {
 namespace {
 
-struct TRun {
-    int Exit;
-    std::string Out;
-    std::string Err;
-};
-
-std::string Quote(const std::string& Arg) {
-    std::string q = "'";
-    for (char c : Arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string Slurp(const std::string& FileName) {
-    std::ifstream in(FileName, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::Slurp;
+using test::TRun;
 
 class ToolsTest : public ::testing::Test {
 protected:
@@ -36,12 +19,7 @@ protected:
     std::string Dic = Dir.File("sample.dic");
 
     TRun Run(const std::string& Tool, const std::vector<std::string>& Args) {
-        std::string cmd = Quote(Tool);
-        for (const auto& a : Args) cmd += " " + Quote(a);
-        cmd += " >" + Quote(Dir.File("out")) + " 2>" + Quote(Dir.File("err"));
-        const int status = std::system(cmd.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(Dir.File("out")),
-                Slurp(Dir.File("err"))};
+        return test::RunTool(Dir, Tool, Args);
     }
     TRun Dicq(const std::vector<std::string>& Args) {
         std::vector<std::string> all = {Dic};
