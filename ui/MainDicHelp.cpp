@@ -22,9 +22,11 @@ void TFormDictionary::ConnectHelpCommands() {
         {Zapiszsinakurs1, &TFormDictionary::Zapiszsinakurs1Click},
         {Zamwbezpatnyinformator1, &TFormDictionary::Zamwbezpatnyinformator1Click},
     };
-    for (auto [action, handler] : commands)
-        connect(action, &QAction::triggered, this,
+    for (const auto& command : commands) {
+        const auto handler = command.second;
+        connect(command.first, &QAction::triggered, this,
                 [this, handler] { Guarded(this, [this, handler] { (this->*handler)(); }); });
+    }
 }
 
 // "Tematy pomocy": the help file in the program's folder.

@@ -169,7 +169,7 @@ TEST_F(AboutBoxTest, ShowingTwiceShowsTheSameBoxAndEachWayOfClosingHidesIt) {
         [this] { About->close(); },
     };
     for (const auto& close : closers) {
-        ShowAbout([this, first, &close] {
+        ShowAbout([first, &close] {
             EXPECT_EQ(QApplication::activeModalWidget(), first.data());
             close();
         });
