@@ -1,6 +1,8 @@
 #include "MeroltDictionary.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "Collation.h"
 #include "DicFormat.h"
@@ -25,6 +27,35 @@ std::u16string FromUtf16LE(const uint8_t* Bytes, size_t ByteCount) {
     std::u16string s(ByteCount / 2, u'\0');
     for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<char16_t>(GetLE<uint16_t>(Bytes + 2 * i));
     return s;
+}
+
+// The first position of Unit in Text at or after From; npos when there is none. Eight
+// code units are compared at a time (a generic vector: SIMD where the processor has it),
+// since the full-text search looks through every code unit of 36,000 search texts.
+size_t FindUnit(std::u16string_view Text, size_t From, char16_t Unit) {
+    using TLanes = uint16_t __attribute__((vector_size(16)));
+    const TLanes target = TLanes{} + Unit;
+    size_t i = From;
+    for (; i + 8 <= Text.size(); i += 8) {
+        TLanes block;
+        std::memcpy(&block, Text.data() + i, sizeof block);
+        const auto equal = block == target;
+        uint64_t lanes[2];
+        std::memcpy(lanes, &equal, sizeof lanes);
+        if ((lanes[0] | lanes[1]) != 0) break;
+    }
+    for (; i < Text.size(); ++i)
+        if (Text[i] == Unit) return i;
+    return std::u16string_view::npos;
+}
+
+// The first position of a non-empty Phrase in Text, as u16string::find gives it.
+size_t FindPhrase(std::u16string_view Text, std::u16string_view Phrase) {
+    for (size_t i = 0; (i = FindUnit(Text, i, Phrase[0])) != std::u16string_view::npos &&
+                       Phrase.size() <= Text.size() - i;
+         ++i)
+        if (Text.compare(i, Phrase.size(), Phrase) == 0) return i;
+    return std::u16string_view::npos;
 }
 
 AnsiString AsciiLower(AnsiString Text) {
@@ -188,25 +219,37 @@ std::u16string TMeroltDictionary::GetWord(int32_t Index) const {
     return FWords[Index].Name;
 }
 
-std::u16string TMeroltDictionary::ReadText(int64_t Size) {
+void TMeroltDictionary::ReadText(int64_t Size, std::u16string& Text) {
     // Sizes are 16-bit fields, so a text is at most 65535 bytes: read whole, never into a
-    // fixed buffer.
-    std::vector<uint8_t> bytes(static_cast<size_t>(Size));
-    FStream->ReadBuffer(bytes.data(), static_cast<int32_t>(Size));
-    return FromUtf16LE(bytes.data(), bytes.size());
+    // fixed buffer. The bytes go straight into the code units (an odd last byte into a
+    // spare one, then dropped); the full-text search reads 36,000 texts this way.
+    Text.resize(static_cast<size_t>(Size + 1) / 2);
+    FStream->ReadBuffer(Text.data(), static_cast<int32_t>(Size));
+    Text.resize(static_cast<size_t>(Size) / 2);
+    if constexpr (std::endian::native != std::endian::little) {
+        for (char16_t& c : Text) c = GetLE<uint16_t>(reinterpret_cast<const uint8_t*>(&c));
+    }
 }
 
 std::u16string TMeroltDictionary::ReadDefinition(int32_t Index) {
     const TWordInfo& w = FWords[Index];
     FStream->SetPosition(w.DataOffset);
     FSounds->LoadFromStream(*FStream);
-    return ReadText(w.DataSize);
+    std::u16string text;
+    ReadText(w.DataSize, text);
+    return text;
 }
 
 std::u16string TMeroltDictionary::ReadSearchText(int32_t Index) {
+    std::u16string text;
+    ReadSearchText(Index, text);
+    return text;
+}
+
+void TMeroltDictionary::ReadSearchText(int32_t Index, std::u16string& Text) {
     const TWordInfo& w = FWords.at(static_cast<size_t>(Index));
     FStream->SetPosition(w.SearchOffset);
-    return ReadText(w.SearchSize);
+    ReadText(w.SearchSize, Text);
 }
 
 int32_t TMeroltDictionary::SearchDefinitions(std::u16string_view Text, TStrings& List,
@@ -215,12 +258,13 @@ int32_t TMeroltDictionary::SearchDefinitions(std::u16string_view Text, TStrings&
     int32_t r = -1;
     TUpdateGuard update(List);
     List.Clear();
+    std::u16string s;  // one buffer for every search text of the scan
     for (int32_t i = 0; i < WordCount(); ++i) {
         if (Progress) Progress(i);
-        const std::u16string s = ReadSearchText(i);
+        ReadSearchText(i, s);
         if (phrase.empty()) continue;
         // Only the first occurrence counts, and only at the start of a word.
-        const size_t p = s.find(phrase);
+        const size_t p = FindPhrase(s, phrase);
         if (p == std::u16string::npos) continue;
         if (p == 0 || s[p - 1] == u'\n' || s[p - 1] == u'\r' || s[p - 1] == u' ') {
             if (r == -1) r = i;

@@ -92,7 +92,8 @@ private:
     void LoadIndex();
     void SortMedia(int32_t L, int32_t R);
     std::u16string ReadDefinition(int32_t Index);
-    std::u16string ReadText(int64_t Size);
+    void ReadSearchText(int32_t Index, std::u16string& Text);
+    void ReadText(int64_t Size, std::u16string& Text);
     int32_t Search(std::u16string_view Text, int (*Compare)(std::u16string_view,
                                                             std::u16string_view)) const;
 

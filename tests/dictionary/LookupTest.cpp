@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "../common/TempDir.h"
 #include "DicFixtures.h"
 #include "Exceptions.h"
@@ -173,7 +175,60 @@ INSTANTIATE_TEST_SUITE_P(
                       TSearchCase{u"wild-cat", false}, TSearchCase{u"a\tcat", false},
                       TSearchCase{u"Cat", false},
                       // Only the first occurrence is looked at.
-                      TSearchCase{u"bobcat cat", false}, TSearchCase{u"", false}));
+                      TSearchCase{u"bobcat cat", false}, TSearchCase{u"", false},
+                      // The bytes of "cat" across code units are no occurrence.
+                      TSearchCase{u"\u6300\u6100\u7400\u2000", false},
+                      TSearchCase{u"\u6300\u6100\u7400\u2000 cat", true},
+                      TSearchCase{u"abcdefgh cat", true}, TSearchCase{u"abcdefg cat", true},
+                      TSearchCase{u"abcdefghijklmnopca", false}));
+
+// The search against its rule, written out plainly, over many short texts of a few
+// letters, so that every way a phrase can lie in a text (start, end, overlapping, split
+// by a word start) comes up.
+TEST_F(LookupTest, SearchFollowsItsRuleOnGeneratedTexts) {
+    const std::u16string letters = u"aab \n\rš\u6100";
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<size_t> letter(0, letters.size() - 1), length(0, 40);
+    TDictionaryWriter w;
+    std::vector<std::u16string> texts;
+    for (int i = 0; i < 400; ++i) {
+        std::u16string text;
+        for (size_t n = length(rng); n > 0; --n) text += letters[letter(rng)];
+        texts.push_back(text);
+        w.AddHeadword({u"w" + Utf8ToWide(std::to_string(1000 + i)), u"", text, {}});
+    }
+    auto d = Make(std::move(w), false);
+    for (const std::u16string phrase : {u"a", u"ab", u"aa", u"ba", u"a b", u"aaa", u"\u6100a", u"š"}) {
+        std::vector<AnsiString> expected;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const size_t p = texts[i].find(phrase);
+            if (p != std::u16string::npos &&
+                (p == 0 || texts[i][p - 1] == u' ' || texts[i][p - 1] == u'\n' || texts[i][p - 1] == u'\r'))
+                expected.push_back(WideToAnsi(d->GetWord(static_cast<int32_t>(i))));
+        }
+        TStringList list;
+        d->SearchDefinitions(phrase, list, nullptr);
+        EXPECT_EQ(list.Items, expected) << WideToUtf8(phrase);
+        EXPECT_FALSE(expected.empty()) << WideToUtf8(phrase);
+    }
+}
+
+TEST_F(LookupTest, TextsOfAnOddByteSizeLoseTheirLastByte) {
+    using test::TRawDic;
+    TRawDic raw;
+    raw.Header(1, 0, 0).Record(u"w", 100, 110, 5, 3);
+    raw.Bytes.resize(100);
+    raw.Bytes.insert(raw.Bytes.end(), {0, 0, 0, 0, 'o', 0, 'k', 0, '!'});  // no ranges, "ok", a byte
+    raw.Bytes.resize(110);
+    raw.Bytes.insert(raw.Bytes.end(), {'s', 0, 'x'});
+    const std::string name = Dir.File("odd.dic");
+    test::WriteScrambled(name, raw.Bytes);
+    TMeroltDictionary d(name);
+    EXPECT_EQ(d.GetDefinitionAt(0), u"ok");
+    EXPECT_EQ(d.ReadSearchText(0), u"s");
+    TStringList list;
+    EXPECT_EQ(d.SearchDefinitions(u"s", list, nullptr), 0);
+}
 
 TEST_F(LookupTest, SearchListsMatchesInTableOrderAndReportsEachHeadword) {
     TDictionaryWriter w;
