@@ -7,13 +7,51 @@
 
 namespace merolt {
 
-void Scramble(std::span<uint8_t> Bytes, int64_t StartPosition, const TKeyTable& Table) {
-    // Positions are 32-bit in the format; the table index of a position is (F + 1) mod 30.
-    auto k = static_cast<size_t>((static_cast<uint64_t>(StartPosition) + 1) % Table.size());
-    for (uint8_t& b : Bytes) {
-        b = static_cast<uint8_t>(b ^ 0xFF ^ Table[k]);
-        if (++k == Table.size()) k = 0;
+namespace {
+
+// The transform XORs each byte with a pad: the table's bytes XOR 0xFF, repeated. Held
+// for one table period plus a block of whole periods, the pad from any phase on is one
+// slice of it; a block is also whole 8-byte words, so it is XORed a word at a time.
+// Every text the full-text search reads comes through here.
+constexpr size_t kPeriod = std::tuple_size_v<TKeyTable>;
+constexpr size_t kBlock = 8 * kPeriod;
+using TPad = std::array<uint8_t, kPeriod + kBlock>;
+
+constexpr TPad MakePad(const TKeyTable& Table) {
+    TPad pad{};
+    for (size_t i = 0; i < pad.size(); ++i) pad[i] = static_cast<uint8_t>(Table[i % kPeriod] ^ 0xFF);
+    return pad;
+}
+
+constexpr TPad KeyPad = MakePad(KeyTable);
+
+void XorPad(uint8_t* Bytes, const uint8_t* Pad, size_t Count) {
+    size_t i = 0;
+    for (; i + 8 <= Count; i += 8) {
+        uint64_t word, key;
+        std::memcpy(&word, Bytes + i, 8);
+        std::memcpy(&key, Pad + i, 8);
+        word ^= key;
+        std::memcpy(Bytes + i, &word, 8);
     }
+    for (; i < Count; ++i) Bytes[i] ^= Pad[i];
+}
+
+}  // namespace
+
+void Scramble(std::span<uint8_t> Bytes, int64_t StartPosition, const TKeyTable& Table) {
+    TPad own;
+    const TPad* pad = &KeyPad;
+    if (Table != KeyTable) {
+        own = MakePad(Table);
+        pad = &own;
+    }
+    // Positions are 32-bit in the format; the table index of a position is (F + 1) mod 30.
+    const uint8_t* p = pad->data() + (static_cast<uint64_t>(StartPosition) + 1) % kPeriod;
+    uint8_t* b = Bytes.data();
+    size_t left = Bytes.size();
+    for (; left >= kBlock; left -= kBlock, b += kBlock) XorPad(b, p, kBlock);
+    XorPad(b, p, left);
 }
 
 TXORFileStream::TXORFileStream(const std::string& FileName, uint16_t Mode)

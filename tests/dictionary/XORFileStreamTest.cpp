@@ -49,6 +49,22 @@ TEST_F(XORFileStreamTest, StoredBytesFollowThePositionRule) {
         EXPECT_EQ(raw[f], 0xFF ^ KeyTable[(f + 1) % 30]) << f;
 }
 
+TEST(Scramble, FollowsThePositionRuleForAnyLengthPhaseAndTable) {
+    std::string otherKey(ScrambleKey);
+    otherKey[3] = '~';
+    for (const TKeyTable& table : {KeyTable, MakeKeyTable(otherKey)}) {
+        for (int64_t start = 0; start < 60; ++start) {
+            for (size_t length : {0, 1, 7, 8, 30, 31, 239, 240, 241, 480, 1000}) {
+                auto bytes = Counting(length);
+                Scramble(bytes, start, table);
+                for (size_t i = 0; i < length; ++i)
+                    ASSERT_EQ(bytes[i], static_cast<uint8_t>(i) ^ 0xFF ^ table[(start + i + 1) % 30])
+                        << "start " << start << ", length " << length << ", byte " << i;
+            }
+        }
+    }
+}
+
 TEST_F(XORFileStreamTest, KeyCharactersBeyond28ChangeNothing) {
     std::string other(ScrambleKey);
     for (size_t i = 28; i < other.size(); ++i) other[i] = '#';
