@@ -13,6 +13,7 @@
 #include "AppTitle.h"
 #include "Fonts.h"
 #include "MainDic.h"
+#include "NotepadForm.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     merolt::InstallFontSubstitutes();
 
     auto formDictionary = std::make_unique<merolt::TFormDictionary>();
+    // Reads the notepad file of the direction the main window starts in.
+    auto formNotepad = std::make_unique<merolt::TFormNotepad>(*formDictionary);
     // Hidden until "O programie" shows it; kept above the main window.
     auto aboutBox = std::make_unique<merolt::TAboutBox>(formDictionary.get());
     merolt::AboutBox = aboutBox.get();
@@ -65,6 +68,7 @@ int main(int argc, char** argv) {
     const int rc = QApplication::exec();
     merolt::AboutBox = nullptr;
     aboutBox.reset();
+    formNotepad.reset();
     formDictionary.reset();
     return rc;
 }

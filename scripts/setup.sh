@@ -13,6 +13,8 @@ packages=(
     # the help file: Pomoc.chm compiled at build time by chmcmd (fp-utils, which brings the
     # Free Pascal sources along), opened through the desktop's "open" (xdg-open) in xchm
     fp-utils xdg-utils xchm
+    # the notepad's printout is checked on paper: pdfinfo and pdftotext read the PDF
+    poppler-utils
     # the end-to-end check drives the real program in a virtual display
     xvfb xdotool
 )

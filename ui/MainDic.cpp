@@ -49,6 +49,7 @@ TFormDictionary::TFormDictionary(QWidget* Parent) : QMainWindow(Parent) {
     CreateToolBar();
     ConnectHelpCommands();
     ConnectCourseCommands();
+    ConnectNotepadCommands();
     ConnectSearchCommands();
     UpdateActions();
 
@@ -179,6 +180,7 @@ void TFormDictionary::CreateActions() {
         DirectionGroup->addAction(a);
     }
     ACSetPL->setChecked(true);
+    FDirectionInForce = ACSetPL;
     // A direction command runs also on the direction already checked.
     connect(ACSetPL, &QAction::triggered, this, [this] { ACSetPLExecute(ACSetPL); });
     connect(ACSetAng, &QAction::triggered, this, [this] { ACSetAngExecute(ACSetAng); });
@@ -342,8 +344,10 @@ void TFormDictionary::SwitchDirection(QAction* Sender) {
     FSearchMode = false;
     // The notepad is saved under the direction still checked; a failing save stops the
     // switch here.
+    FDirectionInForce->setChecked(true);
     SaveNotepad();
     Sender->setChecked(true);
+    FDirectionInForce = Sender;
     LoadNotepadOrEmpty();
     TMeroltDictionary* dict = CurrentDictionary();
     if (dict == nullptr) {
@@ -361,6 +365,7 @@ void TFormDictionary::SwitchDirection(QAction* Sender) {
 
 void TFormDictionary::UpdateActions() {
     ACAddToNotepad->setEnabled(LBWords->ItemIndex() != -1);
+    ACPrintNotepadUpdate();
 }
 
 }  // namespace merolt

@@ -124,6 +124,19 @@ public:
     // The notepad's word list saved to, and loaded from, the current direction's file.
     void SaveNotepad();
     void LoadNotepadOrEmpty();
+    // Connects the notepad commands; called by the constructor.
+    void ConnectNotepadCommands();
+    // The full path of the current direction's notepad file, worked out afresh each time:
+    // the program's folder and "notes_pl.dcn" while "PL -> Ang" is checked, else
+    // "notes_ang.dcn".
+    QString NotepadFileName() const;
+    // Replaces Target's content with the entries of all notepad words, in list order.
+    void BuildNotepadDocument(QTextEdit* Target);
+    void ACAddToNotepadExecute();
+    void ACEditNotepadExecute();
+    void ACPrintNotepadExecute();
+    // Enabled while the notepad holds a word.
+    void ACPrintNotepadUpdate();
 
     // --- Help, About box, web pages (MainDicHelp.cpp) ---
     void ConnectHelpCommands();
@@ -150,6 +163,9 @@ private:
     void FormResize();
     void FormClose();
     void SwitchDirection(QAction* Sender);
+    // The direction whose switch went through last. Triggering a direction action checks
+    // it at once; the switch moves the check back here until the notepad is saved.
+    QAction* FDirectionInForce = nullptr;
 
     TImageList FImageList1;
     std::unique_ptr<TMeroltDictionary> FPlAngDictionary;

@@ -1,0 +1,96 @@
+#pragma once
+// What the notepad tests share: the main window and the notepad window over the test
+// dictionaries, started as the program starts them, in a fresh folder that is both the
+// current folder (the dictionaries) and the program's folder (the notepad files).
+
+#include <QLineEdit>
+#include <QStringList>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MainDic.h"
+#include "NotepadForm.h"
+#include "NotepadList.h"
+#include "ProgramFolder.h"
+#include "QtText.h"
+#include "UiFixtures.h"
+
+namespace merolt::test {
+
+class NotepadFixture : public ::testing::Test {
+protected:
+    TTempDir Dir;
+    TRecordingMessageBox Box;
+    std::unique_ptr<TCurrentDir> Cwd;
+    std::unique_ptr<TFormDictionary> Form;
+    std::unique_ptr<TFormNotepad> Notepad;
+
+    void SetUp() override {
+        WriteDictionaries(Dir.Path());
+        SetProgramFolder(QString::fromStdString(Dir.Path().string()));
+        Cwd = std::make_unique<TCurrentDir>(Dir.Path());
+    }
+    void TearDown() override {
+        Stop();
+        SetProgramFolder({});
+    }
+
+    // The windows in the program's order: the main window, then the notepad window.
+    void Start() {
+        Stop();
+        Form = std::make_unique<TFormDictionary>();
+        Notepad = std::make_unique<TFormNotepad>(*Form);
+        Form->show();
+    }
+    void Stop() {
+        Notepad.reset();
+        Form.reset();
+    }
+
+    std::string Path(const std::string& Name) const { return Dir.File(Name); }
+    void WriteFile(const std::string& Name, const std::string& Bytes) const {
+        std::ofstream(Path(Name), std::ios::binary) << Bytes;
+    }
+    std::string ReadFile(const std::string& Name) const {
+        std::ifstream in(Path(Name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    // The notepad's words as the list shows them.
+    QStringList Words() const {
+        QStringList words;
+        for (int i = 0; i < Notepad->LBWords->Count(); ++i) words << FromAnsi(Notepad->LBWords->Items().Item(i));
+        return words;
+    }
+
+    // Shows Word's entry the way a user does: the search box emptied, the word typed.
+    void ShowEntry(const QString& Word) {
+        Form->EWord->clear();
+        TypeText(Form->EWord, Word);
+    }
+    void AddToNotepad(const QString& Word) {
+        ShowEntry(Word);
+        Form->ACAddToNotepad->trigger();
+    }
+};
+
+// "w01", "w02", ... Prefix followed by From..To, two digits.
+inline QStringList Numbered(const QString& Prefix, int From, int To) {
+    QStringList words;
+    for (int i = From; i <= To; ++i) words << Prefix + QString::number(i).rightJustified(2, u'0');
+    return words;
+}
+
+// A notepad file's bytes: the words in Windows-1250, CR LF after each.
+inline std::string DcnBytes(const QStringList& Words) {
+    std::string bytes;
+    for (const QString& w : Words) bytes += ToAnsi(w) + "\r\n";
+    return bytes;
+}
+
+}  // namespace merolt::test

@@ -1,0 +1,28 @@
+#pragma once
+// The print preview is a modal window with a message loop of its own: the program opens
+// it through this small interface, and tests install one that draws the pages into a
+// file instead, without a window ever blocking them.
+
+#include <QString>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace merolt {
+
+class TPrintPreviewSeam {
+public:
+    virtual ~TPrintPreviewSeam() = default;
+    // Shows the pages that Paint draws on Printer in a maximized preview window captioned
+    // Caption, from which the user prints; returns when that window has been closed.
+    virtual void Preview(QWidget* Parent, QPrinter& Printer, const QString& Caption,
+                         const std::function<void(QPrinter&)>& Paint) = 0;
+};
+
+// The seam in use (the real preview unless a test installed another). Passing nullptr
+// restores the real one.
+TPrintPreviewSeam& PrintPreviewSeam();
+void SetPrintPreviewSeam(TPrintPreviewSeam* Seam);
+
+}  // namespace merolt
