@@ -10,6 +10,10 @@ packages=(
     libicu-dev nlohmann-json3-dev
     # rich text and the windows, their pictures and fonts
     qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation
+    # the dictionaries: FreeDict's English-Polish and Polish-English data, read through
+    # zlib; their pronunciations spoken by libespeak-ng (British English) and encoded by LAME
+    dict-freedict-eng-pol dict-freedict-pol-eng zlib1g-dev libespeak-ng-dev espeak-ng-data
+    libmp3lame-dev
     # the help file: Pomoc.chm compiled at build time by chmcmd (fp-utils, which brings the
     # Free Pascal sources along), opened through the desktop's "open" (xdg-open) in xchm
     fp-utils xdg-utils xchm
