@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "AttachedSounds.h"
 #include "CodePage.h"
 #include "ImageList.h"
 
@@ -29,6 +30,7 @@ namespace merolt {
 
 class TEntryView;
 class TMeroltDictionary;
+class TPlayer;
 class TWordListBox;
 
 class TFormDictionary : public QMainWindow {
@@ -96,7 +98,8 @@ public:
     void EWordKeyDown(int Key);
     void LBWordsClick();
     void ShowSelectedEntry(bool SingleMatch);
-    void SetEntryText(const std::u16string& Text);
+    // Sounds: the hot-spots that came with Text (none for a message or the empty text).
+    void SetEntryText(const std::u16string& Text, const TAttachedSounds& Sounds = {});
     // Enables the actions whose state follows the window's (the add command follows the
     // list's selection).
     void UpdateActions();
@@ -107,6 +110,20 @@ public:
     // Creates the sound player; the last step of the window's creation.
     void CreatePlayer();
     void DestroyPlayer();
+    // The scratch file of the sound being played: the program's folder and "temp.mp3", in
+    // the file system's encoding.
+    std::string TempSoundFileName() const;
+    // Plays the media item FMediaName of the current dictionary through the scratch file.
+    void PlayCurrentSound();
+    void REditMouseMove(const QPoint& Point);
+    void REditMouseDown(Qt::MouseButton Button, const QPoint& Point);
+    struct TPlayerDeleter {
+        void operator()(TPlayer* Player) const;
+    };
+    std::unique_ptr<TPlayer, TPlayerDeleter> FPlayer;  // none until CreatePlayer
+    // The hot-spots of the entry on show, kept from the read that brought it: the
+    // dictionary's own table follows every later read (the notepad's, say).
+    TAttachedSounds FEntrySounds;
 
     // --- Advanced search (MainDicSearch.cpp) ---
     // Connects the command of the tool bar's first button; called by the constructor.
@@ -147,6 +164,11 @@ public:
 
     // --- Course presentations (MainDicCourses.cpp) ---
     void ConnectCourseCommands();
+    void Dlapocztkujcych1Click();
+    void Dlaredniozaawansowanych1Click();
+    // Shows the movie FileName of the program's folder full-screen in a new TFormAdv,
+    // modally; returns once that window is closed and freed. A missing file: nothing.
+    void ShowCoursePresentation(const QString& FileName);
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;

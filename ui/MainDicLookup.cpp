@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "Collation.h"
 #include "EntryView.h"
 #include "MainDic.h"
 #include "MeroltDictionary.h"
@@ -10,6 +11,20 @@
 #include "WordListBox.h"
 
 namespace merolt {
+namespace {
+
+// Whether GetDefinitionAt(Index) reads an entry, rather than answering with a message.
+bool ReadsEntryAt(const TMeroltDictionary& Dict, int32_t Index) {
+    return Index >= 0 && Index < Dict.WordCount();
+}
+
+// Whether GetDefinition(Text) reads an entry: a headword equals Text, case ignored.
+bool ReadsEntryFor(const TMeroltDictionary& Dict, std::u16string_view Text) {
+    const int32_t i = Dict.FindWord(Text);
+    return i != -1 && WideCompareText(Dict.GetWord(i), Text) == 0;
+}
+
+}  // namespace
 
 void TFormDictionary::EWordChange() {
     TMeroltDictionary* dict = CurrentDictionary();
@@ -37,22 +52,29 @@ void TFormDictionary::ShowSelectedEntry(bool SingleMatch) {
     CurrentWord.clear();
     TMeroltDictionary* dict = CurrentDictionary();
     const int index = LBWords->ItemIndex();
+    // An entry brings the hot-spots just read with it; a message brings none.
+    auto show = [this, dict](const std::u16string& Text, bool EntryRead) {
+        SetEntryText(Text, EntryRead ? dict->Sounds() : TAttachedSounds());
+    };
     if (index == -1 || dict == nullptr) {
         SetEntryText(u"");
     } else if (SingleMatch) {
-        SetEntryText(dict->GetDefinitionAt(LBWords->Tag));
+        show(dict->GetDefinitionAt(LBWords->Tag), ReadsEntryAt(*dict, LBWords->Tag));
         CurrentWord = WideToAnsi(dict->GetWord(LBWords->Tag));
     } else {
-        if (LBWords->Count() == dict->WordCount())
-            SetEntryText(dict->GetDefinitionAt(index));
-        else
-            SetEntryText(dict->GetDefinition(AnsiToWide(LBWords->SelectedText())));
+        if (LBWords->Count() == dict->WordCount()) {
+            show(dict->GetDefinitionAt(index), ReadsEntryAt(*dict, index));
+        } else {
+            const std::u16string word = AnsiToWide(LBWords->SelectedText());
+            show(dict->GetDefinition(word), ReadsEntryFor(*dict, word));
+        }
         CurrentWord = LBWords->SelectedText();
     }
     UpdateActions();
 }
 
-void TFormDictionary::SetEntryText(const std::u16string& Text) {
+void TFormDictionary::SetEntryText(const std::u16string& Text, const TAttachedSounds& Sounds) {
+    FEntrySounds = Sounds;
     REdit->SetContent(WideToAnsi(Text));
     if (FSearchMode) HighlightSearchText();
 }

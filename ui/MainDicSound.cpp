@@ -1,10 +1,126 @@
-// Pronunciations: the sound player and the hot-spots of the entry view.
+// Pronunciations: the sound player, the hot-spots of the entry view with the hand pointer
+// over those that have a recording, and the playing of a recording through the scratch
+// file temp.mp3 in the program's folder.
 
+#include <QFile>
+#include <QMouseEvent>
+#include <QScopeGuard>
+#include <algorithm>
+#include <unistd.h>
+
+#include "EntryView.h"
+#include "ErrorBox.h"
 #include "MainDic.h"
+#include "MeroltDictionary.h"
+#include "ProgramFolder.h"
+#include "QPlayer.h"
+#include "Streams.h"
 
 namespace merolt {
+namespace {
 
-void TFormDictionary::CreatePlayer() {}
-void TFormDictionary::DestroyPlayer() {}
+// The media name a hot-spot stands for, cut from the view's 8-bit plain text: the piece
+// that starts one position before FromPos (at 0 for a range at 0), ToPos - FromPos + 1
+// characters long and cut short at the end of the text, without the characters 0 to 32
+// at either end, every space made "_". The dictionary compiler places its ranges for
+// exactly this cut (docs/dic-format.md).
+AnsiString CutMediaName(const AnsiString& Plain, const TSoundRange& Range) {
+    const size_t start = Range.FromPos == 0 ? 0 : Range.FromPos - 1u;
+    if (start >= Plain.size() || Range.FromPos > Range.ToPos) return {};
+    AnsiString name = Plain.substr(start, size_t{Range.ToPos} - Range.FromPos + 1u);
+    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    const auto first = std::find_if_not(name.begin(), name.end(), blank);
+    const auto last = std::find_if_not(name.rbegin(), name.rend(), blank).base();
+    name = first < last ? AnsiString(first, last) : AnsiString();
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
+// The second press of a double click reaches the view as a double-click event; it is a
+// press like any other, and the view reports it as one.
+class TDoubleClickPress : public QObject {
+public:
+    explicit TDoubleClickPress(TEntryView* View) : QObject(View->viewport()), FView(View) {
+        View->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Watched == FView->viewport() && Event->type() == QEvent::MouseButtonDblClick) {
+            const auto* mouse = static_cast<QMouseEvent*>(Event);
+            emit FView->MouseDown(mouse->button(), mouse->position().toPoint());
+        }
+        return false;
+    }
+
+private:
+    TEntryView* FView;
+};
+
+}  // namespace
+
+void TFormDictionary::TPlayerDeleter::operator()(TPlayer* Player) const { delete Player; }
+
+void TFormDictionary::CreatePlayer() {
+    connect(REdit, &TEntryView::MouseMove, this,
+            [this](const QPoint& Point) { Guarded(this, [&] { REditMouseMove(Point); }); });
+    connect(REdit, &TEntryView::MouseDown, this, [this](Qt::MouseButton Button, const QPoint& Point) {
+        Guarded(this, [&] { REditMouseDown(Button, Point); });
+    });
+    new TDoubleClickPress(REdit);
+    // The player never raises: without a sound device it stays silent.
+    FPlayer.reset(new TPlayer);
+}
+
+void TFormDictionary::DestroyPlayer() { FPlayer.reset(); }
+
+std::string TFormDictionary::TempSoundFileName() const {
+    return QFile::encodeName(ProgramFolder() + QStringLiteral("temp.mp3")).toStdString();
+}
+
+void TFormDictionary::PlayCurrentSound() {
+    TMemoryStream buffer;
+    // The playing sound keeps temp.mp3 open: it is stopped and let go of before the file
+    // is touched.
+    if (FPlayer) FPlayer->Close();
+    TMeroltDictionary* dict = CurrentDictionary();
+    if (dict != nullptr) dict->ExtractMedia(FMediaName, &buffer, false);
+    const std::string fileName = TempSoundFileName();
+    ::unlink(fileName.c_str());  // no such file: nothing to delete
+    {
+        TFileStream file(fileName, fmCreate);
+        file.WriteBuffer(buffer.Bytes().data(), static_cast<int32_t>(buffer.Bytes().size()));
+    }
+    if (FPlayer) {
+        FPlayer->Open(fileName);
+        FPlayer->Play();
+    }
+}
+
+void TFormDictionary::REditMouseMove(const QPoint& Point) {
+    bool hand = false;
+    // The pointer takes its shape and the name is remembered also when a step fails.
+    const auto finally = qScopeGuard([this, &hand] {
+        REdit->viewport()->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        FLastMediaName = FMediaName;
+    });
+    const int pos = REdit->CharFromPos(Point);
+    if (pos < 0) return;
+    TMeroltDictionary* dict = CurrentDictionary();
+    TSoundRange range;
+    if (dict == nullptr || !FEntrySounds.FindRange(pos, range)) {
+        FMediaName.clear();
+        return;
+    }
+    FMediaName = CutMediaName(WideToAnsi(REdit->PlainText()), range);
+    // Within one hot-spot the dictionary is asked once.
+    const bool handShown = REdit->viewport()->cursor().shape() == Qt::PointingHandCursor;
+    hand = (FMediaName == FLastMediaName && handShown) || dict->ExtractMedia(FMediaName, nullptr, true);
+}
+
+void TFormDictionary::REditMouseDown(Qt::MouseButton /*Button*/, const QPoint& /*Point*/) {
+    // Every button plays: the hand says that FMediaName names an item.
+    if (REdit->viewport()->cursor().shape() == Qt::PointingHandCursor) PlayCurrentSound();
+}
 
 }  // namespace merolt

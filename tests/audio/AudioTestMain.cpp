@@ -1,0 +1,17 @@
+// GoogleTest main for the sound tests: the offscreen platform, and SDL's disk driver as
+// the sound device, so that no test reaches a real sound card and every test can read
+// back what was played.
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "Fonts.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("SDL_AUDIODRIVER", "disk");
+    QApplication app(argc, argv);
+    merolt::InstallFontSubstitutes();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

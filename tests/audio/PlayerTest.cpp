@@ -1,0 +1,176 @@
+// The sound player over the library, heard through SDL's disk driver: playing once to the
+// end, starting again, stopping, replacing a sound, files that do not decode, no device.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "../common/TempDir.h"
+#include "QPlayer.h"
+#include "SoundFixtures.h"
+
+namespace merolt {
+namespace {
+
+using test::TSoundOutput;
+using test::WaitUntil;
+
+// Sample counts round to 10 ms windows, and the decoder adds or trims a few milliseconds
+// at the ends of a clip.
+constexpr double kSlack = 0.06;
+
+class PlayerTest : public ::testing::Test {
+protected:
+    test::TTempDir Dir;
+    TSoundOutput Output{Dir.Path() / "output.raw"};
+    std::unique_ptr<TPlayer> Player;
+    std::string Loud = Dir.File("loud.mp3");
+    std::string Quiet = Dir.File("quiet.mp3");
+
+    void SetUp() override {
+        test::WriteFileBytes(Loud, test::LoudClip());
+        test::WriteFileBytes(Quiet, test::QuietClip());
+        Player = std::make_unique<TPlayer>();
+        Output.TakeFormat();
+        ASSERT_TRUE(Output.HasFormat());
+    }
+
+    // Waits until Seconds of Level have gone out.
+    void WaitFor(char Level, double Seconds) {
+        ASSERT_TRUE(WaitUntil([&] { return Output.Seconds(Level) >= Seconds; }));
+    }
+    void WaitForEnd() {
+        ASSERT_TRUE(WaitUntil([&] { return !Player->IsPlaying(); }));
+    }
+    // Lets the device write Seconds more of output, whatever it holds.
+    void Listen(double Seconds) {
+        const double until = Output.Length() + Seconds;
+        ASSERT_TRUE(WaitUntil([&] { return Output.Length() >= until; }));
+    }
+};
+
+TEST_F(PlayerTest, PlaysAClipOnceToItsEnd) {
+    Player->Open(Loud);
+    EXPECT_FALSE(Player->IsPlaying());  // opened stopped
+    Player->Play();
+    EXPECT_TRUE(Player->IsPlaying());
+    WaitForEnd();
+    Listen(0.1);
+    Player.reset();  // closes the device: the output is complete
+
+    const auto runs = Output.SoundingRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].Level, 'L');
+    EXPECT_NEAR(runs[0].Seconds, test::kLoudSeconds, kSlack);
+}
+
+TEST_F(PlayerTest, PlayWhilePlayingStartsTheSoundAgainFromItsBeginning) {
+    Player->Open(Loud);
+    Player->Play();
+    WaitFor('L', 0.2);
+    const double before = Output.Seconds('L');
+    Player->Play();
+    EXPECT_TRUE(Player->IsPlaying());
+    WaitForEnd();
+    Player.reset();
+    EXPECT_GE(Output.Seconds('L'), before + test::kLoudSeconds - kSlack);
+}
+
+TEST_F(PlayerTest, StopHoldsTheSoundAtItsStart) {
+    Player->Open(Loud);
+    Player->Play();
+    WaitFor('L', 0.2);
+    Player->Stop();
+    EXPECT_FALSE(Player->IsPlaying());
+    const double played = Output.Seconds('L');
+    Listen(0.2);
+    EXPECT_NEAR(Output.Seconds('L'), played, 0.05);  // silent while stopped
+
+    Player->Play();  // from the start: the whole clip once more
+    EXPECT_TRUE(Player->IsPlaying());
+    WaitForEnd();
+    Player.reset();
+    EXPECT_GE(Output.Seconds('L'), played + test::kLoudSeconds - kSlack);
+}
+
+TEST_F(PlayerTest, OpenStopsTheSoundAndLetsGoOfItsFile) {
+    Player->Open(Loud);
+    Player->Play();
+    WaitFor('L', 0.1);
+    EXPECT_TRUE(test::FileIsOpen(Loud));  // streamed from disk
+
+    Player->Open(Quiet);
+    EXPECT_FALSE(Player->IsPlaying());
+    EXPECT_FALSE(test::FileIsOpen(Loud));
+    EXPECT_TRUE(test::FileIsOpen(Quiet));
+    const double played = Output.Seconds('L');
+    Listen(0.2);
+    EXPECT_NEAR(Output.Seconds('L'), played, 0.05);
+
+    Player->Close();
+    EXPECT_FALSE(test::FileIsOpen(Quiet));
+    EXPECT_FALSE(Player->IsPlaying());
+    Player->Play();  // nothing open: nothing plays
+    EXPECT_FALSE(Player->IsPlaying());
+}
+
+TEST_F(PlayerTest, FilesThatDoNotDecodePlayNothing) {
+    const std::string missing = Dir.File("missing.mp3");
+    const std::vector<uint8_t> text = {'n', 'o', 't', ' ', 'a', 'n', ' ', 'M', 'P', '3', '\n'};
+    std::vector<uint8_t> noise(5000);
+    uint32_t seed = 12345;
+    for (uint8_t& b : noise) b = static_cast<uint8_t>((seed = seed * 1103515245 + 12345) >> 16);
+    struct {
+        const char* Name;
+        std::vector<uint8_t> Bytes;
+    } files[] = {{"empty.mp3", {}}, {"text.mp3", text}, {"noise.mp3", noise}};
+    for (const auto& f : files) test::WriteFileBytes(Dir.File(f.Name), f.Bytes);
+
+    for (const std::string& file :
+         {Dir.File("empty.mp3"), Dir.File("text.mp3"), Dir.File("noise.mp3"), missing, Dir.File("")}) {
+        Player->Open(file);
+        Player->Play();
+        EXPECT_FALSE(Player->IsPlaying()) << file;
+        EXPECT_FALSE(test::FileIsOpen(file)) << file;
+    }
+    Listen(0.3);
+    EXPECT_EQ(Output.SoundingRuns().size(), 0u);
+
+    // The player is whole: the next good file plays.
+    Player->Open(Quiet);
+    Player->Play();
+    EXPECT_TRUE(Player->IsPlaying());
+}
+
+TEST_F(PlayerTest, ATruncatedClipPlaysWhatItHolds) {
+    std::vector<uint8_t> half = test::LoudClip();
+    half.resize(half.size() / 2);
+    test::WriteFileBytes(Loud, half);
+    Player->Open(Loud);
+    Player->Play();
+    WaitForEnd();
+    Player.reset();
+    EXPECT_GT(Output.Seconds('L'), 0.2);
+    EXPECT_LT(Output.Seconds('L'), test::kLoudSeconds - 0.2);
+}
+
+TEST_F(PlayerTest, WithoutASoundDeviceThePlayerIsSilent) {
+    Player.reset();
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = old ? old : "";
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        TPlayer silent;
+        silent.Open(Loud);
+        EXPECT_FALSE(test::FileIsOpen(Loud));
+        silent.Play();
+        EXPECT_FALSE(silent.IsPlaying());
+        silent.Stop();
+        silent.Close();
+    }
+    ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace merolt

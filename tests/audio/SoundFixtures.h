@@ -1,0 +1,74 @@
+#pragma once
+// What the sound tests share: MP3 clips encoded on the spot, SDL's disk driver as the
+// sound device with its output read back, and waiting for the player's thread.
+//
+// The clips are sine tones of two loudness levels, so the output tells which clip played
+// and for how long, in sample counts: nothing here depends on how fast the machine is.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace merolt::test {
+
+// A mono MP3 (LAME, 44.1 kHz) of a sine tone, Amplitude a fraction of full scale.
+std::vector<uint8_t> ToneMp3(double Seconds, double Amplitude, double Frequency);
+
+// The two clips of the tests: a loud 0.8 s one and a quiet 0.4 s one.
+const std::vector<uint8_t>& LoudClip();
+const std::vector<uint8_t>& QuietClip();
+inline constexpr double kLoudSeconds = 0.8;
+inline constexpr double kQuietSeconds = 0.4;
+
+// A stretch of the output at one level: 'L' the loud clip, 'Q' the quiet one, '-' silence.
+struct TRun {
+    char Level;
+    double Seconds;
+};
+
+// SDL's disk driver as the device, writing into File for the life of the object.
+class TSoundOutput {
+public:
+    explicit TSoundOutput(const std::filesystem::path& File);
+    ~TSoundOutput();
+    TSoundOutput(const TSoundOutput&) = delete;
+    TSoundOutput& operator=(const TSoundOutput&) = delete;
+
+    // Reads the device's format; call while the device is open.
+    void TakeFormat();
+    bool HasFormat() const { return FFrequency > 0; }
+
+    // The level of each 10 ms of output so far.
+    std::string Levels() const;
+    // Levels() in runs, the silence between clips included.
+    std::vector<TRun> Runs() const;
+    // The runs that sound, in order.
+    std::vector<TRun> SoundingRuns() const;
+    // Seconds of output at Level so far.
+    double Seconds(char Level) const;
+    // Seconds of output so far, sounding or not.
+    double Length() const;
+
+private:
+    std::vector<int16_t> Samples() const;
+
+    std::filesystem::path FFile;
+    int FFrequency = 0;
+    int FChannels = 0;
+};
+
+// Polls Condition until it holds or Timeout passes; whether it held. The timeout is a
+// safety net far above what any wait here needs.
+bool WaitUntil(const std::function<bool()>& Condition,
+               std::chrono::milliseconds Timeout = std::chrono::seconds(20));
+
+std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& File);
+void WriteFileBytes(const std::filesystem::path& File, const std::vector<uint8_t>& Bytes);
+
+// Whether a descriptor of this process refers to File.
+bool FileIsOpen(const std::filesystem::path& File);
+
+}  // namespace merolt::test
