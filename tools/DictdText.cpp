@@ -47,6 +47,7 @@ bool IsLetter(char16_t C) {
     // punctuation and signs, nor × and ÷.
     if (C >= 0xC0 && C <= 0x24F) return C != 0xD7 && C != 0xF7;
     if (C >= 0x250 && C <= 0x2AF) return true;
+    if (C >= 0x1E00 && C <= 0x1EFF) return true;  // Latin Extended Additional: ṇ, ạ...
     return C >= 0x370 && C <= 0x4FF;
 }
 
@@ -175,7 +176,7 @@ bool IsSpeakable(std::u16string_view Text) {
         if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) {
             latin = true;
         } else if (!IsLetter(c) && !(c >= u'0' && c <= u'9') &&
-                   std::u16string_view(u" '\u2019-.,&+/()").find(c) == std::u16string_view::npos) {
+                   std::u16string_view(u" '\u2019`-\u2013.,&+/()").find(c) == std::u16string_view::npos) {
             return false;
         }
     }

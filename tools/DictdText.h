@@ -47,7 +47,7 @@ std::u16string TypographicQuotes(std::u16string_view Text);
 
 // Whether Text is an English word or phrase the speech synthesiser should say: it has a
 // Latin letter and nothing but letters, digits, spaces and the punctuation of words and
-// names (' ’ - . , & + / ( )). Wiki debris such as "Specjalna:Książki/0156" is not.
+// names (' ’ ` - – . , & + / ( )). Wiki debris such as "Specjalna:Książki/0156" is not.
 bool IsSpeakable(std::u16string_view Text);
 
 }  // namespace merolt
