@@ -34,7 +34,7 @@ std::u16string FromUtf16LE(const uint8_t* Bytes, size_t ByteCount) {
 // since the full-text search looks through every code unit of 36,000 search texts.
 size_t FindUnit(std::u16string_view Text, size_t From, char16_t Unit) {
     using TLanes = uint16_t __attribute__((vector_size(16)));
-    const TLanes target = TLanes{} + Unit;
+    const TLanes target = TLanes{} + static_cast<uint16_t>(Unit);  // char16_t here crashes clang 14
     size_t i = From;
     for (; i + 8 <= Text.size(); i += 8) {
         TLanes block;
