@@ -39,7 +39,7 @@ app_pid=$!
 alive() { kill -0 "$app_pid" 2>/dev/null || fail "the program died"; }
 window=""
 for _ in $(seq 100); do
-    window=$(xdotool search --name "^Merolt Słownik multimedialny Tavrin$" 2>/dev/null | head -1 || true)
+    window=$(xdotool search --onlyvisible --name "^Merolt Słownik multimedialny Tavrin$" 2>/dev/null | head -1 || true)
     [[ -n $window ]] && break
     alive
     sleep 0.1
