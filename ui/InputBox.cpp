@@ -53,7 +53,8 @@ std::unique_ptr<QDialog> CreateInputBox(QWidget* Parent, const QString& Caption,
     edit->selectAll();
     prompt->setBuddy(edit);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, box.get());
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, box.get());
     buttons->setObjectName(QStringLiteral("Buttons"));
     // The same captions whatever translation Qt has loaded.
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));

@@ -10,6 +10,8 @@
 #include <QStyleOptionProgressBar>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <algorithm>
+#include <cstdlib>
 
 #include "EntryView.h"
 #include "ErrorBox.h"
@@ -25,12 +27,11 @@ namespace {
 // The background of a marked phrase: a pale yellow (red 255, green 255, blue 183).
 const QColor kSearchMarkColor(255, 255, 183);
 
-// Gives the control's current selection Color as its background.
-void SetSelBackColor(QTextEdit& Edit, const QColor& Color) {
+// Gives the text Selection covers Color as its background.
+void SetSelBackColor(QTextCursor& Selection, const QColor& Color) {
     QTextCharFormat format;
     format.setBackground(Color);
-    QTextCursor selection = Edit.textCursor();
-    selection.mergeCharFormat(format);
+    Selection.mergeCharFormat(format);
 }
 
 // 8-bit text lowered as the window always lowered it: through UTF-16, one code unit at a
@@ -41,8 +42,8 @@ AnsiString LowerAnsi(const AnsiString& Text) {
     return WideToAnsi(wide);
 }
 
-// The width in pixels over which the style draws the bar's filled part.
-int BarContentsWidth(const QProgressBar& Bar) {
+// Where the style draws the bar's filled part.
+QRect BarContents(const QProgressBar& Bar) {
     QStyleOptionProgressBar option;
     option.initFrom(&Bar);
     option.minimum = Bar.minimum();
@@ -50,7 +51,7 @@ int BarContentsWidth(const QProgressBar& Bar) {
     option.progress = Bar.value();
     option.textVisible = Bar.isTextVisible();
     option.state |= QStyle::State_Horizontal;
-    return Bar.style()->subElementRect(QStyle::SE_ProgressBarContents, &option, &Bar).width();
+    return Bar.style()->subElementRect(QStyle::SE_ProgressBarContents, &option, &Bar);
 }
 
 // The length in pixels of the filled part of a bar Width pixels wide at Value.
@@ -60,6 +61,10 @@ int BarLength(const QProgressBar& Bar, int Width, int Value) {
     if (steps <= 0 || done <= 0) return 0;
     return static_cast<int>(std::min(done, steps) * Width / steps);
 }
+
+// The columns either side of the filled part's end that a style may draw differently as
+// the end moves (its rounded corners, its edge line).
+constexpr int kBarEndMargin = 8;
 
 // While a scan runs: the progress panel on show and the window taking no input; both
 // undone however the scan ends, and the focus given back to the control that had it
@@ -108,7 +113,7 @@ void TFormDictionary::ACFindByDefExecute(QAction* /*Sender*/) {
         return;
 
     PBSearch->setMaximum(dict->WordCount());
-    FBarWidth = BarContentsWidth(*PBSearch);
+    FBarWidth = BarContents(*PBSearch).width();
     {
         const TScanState scanning(*this);
         // Tag, the search box, search mode and the view change only once the scan has
@@ -125,28 +130,41 @@ void TFormDictionary::ACFindByDefExecute(QAction* /*Sender*/) {
 
 void TFormDictionary::SearchProgress(int Index) {
     // Nothing else paints during the scan, so the bar paints itself, but only when its
-    // filled part grows by a pixel: a repaint per entry would cost more than the scan.
+    // filled part changes by a pixel, and only around the filled part's end: a repaint
+    // per entry, or of the whole bar, would cost more than the scan. Between two such
+    // changes the bar looks the same at either position, so the position is stored when
+    // the bar is painted, and at the last entry, where it stays.
     const int before = BarLength(*PBSearch, FBarWidth, PBSearch->value());
+    const int after = BarLength(*PBSearch, FBarWidth, Index);
+    if (after == before && Index != PBSearch->maximum() - 1) return;
     PBSearch->setValue(Index);
-    if (BarLength(*PBSearch, FBarWidth, PBSearch->value()) != before) PBSearch->repaint();
+    PBSearch->repaint(BarContents(*PBSearch).left() + std::min(before, after) - kBarEndMargin, 0,
+                      std::abs(after - before) + 2 * kBarEndMargin, PBSearch->height());
 }
 
 void TFormDictionary::HighlightSearchText() {
     const QString searchText = EWord->text();
+    const int length = static_cast<int>(searchText.size());
     // Both texts lowered the same way; the view's text does not change while marks are set.
     const AnsiString text = LowerAnsi(WideToAnsi(REdit->PlainText()));
     const AnsiString phrase = LowerAnsi(ToAnsi(searchText));
-    if (!phrase.empty()) {
-        // Each occurrence, the overlapping ones too: the next look starts one character on.
-        for (size_t pos = text.find(phrase); pos != AnsiString::npos; pos = text.find(phrase, pos + 1)) {
-            REdit->setTextCursor(REdit->CursorForPlainRange(static_cast<int>(pos),
-                                                            static_cast<int>(searchText.size())));
-            SetSelBackColor(*REdit, kSearchMarkColor);
-        }
-    }
-    // No selection left on show; the caret at the start of the last occurrence, in view.
     QTextCursor caret = REdit->textCursor();
     caret.setPosition(caret.selectionStart());
+    if (!phrase.empty()) {
+        // One edit of the document for all the marks, laid out again once; the view's own
+        // selection moves once, to the last mark, not through each of them.
+        QTextCursor batch(REdit->document());
+        batch.beginEditBlock();
+        // Each occurrence, the overlapping ones too: the next look starts one character on.
+        for (size_t pos = text.find(phrase); pos != AnsiString::npos;
+             pos = text.find(phrase, pos + 1)) {
+            QTextCursor mark = REdit->CursorForPlainRange(static_cast<int>(pos), length);
+            SetSelBackColor(mark, kSearchMarkColor);
+            caret.setPosition(mark.selectionStart());
+        }
+        batch.endEditBlock();
+    }
+    // No selection left; the caret at the start of the last occurrence, scrolled into view.
     REdit->setTextCursor(caret);
     REdit->ensureCursorVisible();
 }

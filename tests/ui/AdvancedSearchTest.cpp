@@ -2,9 +2,11 @@
 // scan with its progress panel, the results list, the marks in the entries shown, and the
 // ways out of search mode.
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -17,7 +19,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <optional>
 #include <set>
 #include <vector>
@@ -41,7 +42,8 @@ class TScriptedInputBox : public TInputBoxSeam {
 public:
     TScriptedInputBox() { SetInputBoxSeam(this); }
     ~TScriptedInputBox() override { SetInputBoxSeam(nullptr); }
-    bool InputQuery(QWidget*, const QString& Caption, const QString& Prompt, QString& Value) override {
+    bool InputQuery(QWidget*, const QString& Caption, const QString& Prompt,
+                    QString& Value) override {
         Calls.push_back({Caption, Prompt, Value});
         if (!Answer) return false;
         Value = *Answer;
@@ -57,9 +59,11 @@ public:
 THeadwordSource SearchEntry(const std::u16string& Name, const std::u16string& Body,
                             const std::u16string& Search) {
     return {Name,
-            u"{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}\\f0\\fs20\\b " +
+            u"{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 "
+            u"Arial;}}\\f0\\fs20\\b " +
                 Name + u"\\b0\\par " + Body + u"}",
-            Search, {}};
+            Search,
+            {}};
 }
 
 // ang_pl.dic: eight headwords whose search texts all end in the word "eng"; pl_ang.dic
@@ -114,7 +118,8 @@ protected:
     }
     QStringList Rows() const {
         QStringList rows;
-        for (int i = 0; i < Form->LBWords->Count(); ++i) rows << FromAnsi(Form->LBWords->Items().Item(i));
+        for (int i = 0; i < Form->LBWords->Count(); ++i)
+            rows << FromAnsi(Form->LBWords->Items().Item(i));
         return rows;
     }
     QString View() const { return FromWide(Form->REdit->PlainText()); }
@@ -139,7 +144,8 @@ protected:
     }
     void Type(const QString& Text) { test::TypeText(Form->EWord, Text); }
 
-    const QStringList AllEnglish = {"apple", "Apple", "banana", "cat", "dog", "hot dog", "tomcat", "zebra"};
+    const QStringList AllEnglish = {"apple", "Apple",   "banana", "cat",
+                                    "dog",   "hot dog", "tomcat", "zebra"};
 };
 
 TEST_F(AdvancedSearchTest, AsksWithTheSearchBoxText) {
@@ -181,12 +187,24 @@ TEST_F(AdvancedSearchTest, ListsTheHeadwordsFoundAndMarksThePhraseInTheFirst) {
         QString CurrentWord;
     } cases[] = {
         {"one result, fetched by Tag", "kot", {"cat"}, 3, "cat\r\n[kot]; tomcat: kocur", "cat"},
-        {"several results, the first shown", "kocur", {"cat", "tomcat"}, 3,
-         "cat\r\nkot; tomcat: [kocur]", "cat"},
-        {"marks wider than the scan's rule: inside a word", "cat", {"cat"}, 3,
-         "[cat]\r\nkot; tom[cat]: kocur", "cat"},
-        {"marks wider than the scan's rule: another case", "apple", {"apple"}, 0,
-         "[apple]\r\njabłko; [Apple] pie: szarlotka", "apple"},
+        {"several results, the first shown",
+         "kocur",
+         {"cat", "tomcat"},
+         3,
+         "cat\r\nkot; tomcat: [kocur]",
+         "cat"},
+        {"marks wider than the scan's rule: inside a word",
+         "cat",
+         {"cat"},
+         3,
+         "[cat]\r\nkot; tom[cat]: kocur",
+         "cat"},
+        {"marks wider than the scan's rule: another case",
+         "apple",
+         {"apple"},
+         0,
+         "[apple]\r\njabłko; [Apple] pie: szarlotka",
+         "apple"},
         {"after a space", "dog", {"dog", "hot dog"}, 4, "[dog]\r\npies", "dog"},
         {"a phrase inside a word is not found", "ocur", {}, -1, "", ""},
         {"the scan counts case", "Kot", {}, -1, "", ""},
@@ -339,10 +357,13 @@ TEST_F(AdvancedSearchTest, TheLastOccurrenceIsScrolledIntoView) {
 // Paints of the progress bar, with what the window looked like at each.
 class TPaintRecorder : public QObject {
 public:
-    explicit TPaintRecorder(TFormDictionary& Form) : FForm(Form) { Form.PBSearch->installEventFilter(this); }
+    explicit TPaintRecorder(TFormDictionary& Form) : FForm(Form) {
+        Form.PBSearch->installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* Event) override {
         if (Event->type() == QEvent::Paint)
-            Paints.push_back({FForm.PBSearch->value(), FForm.isEnabled(), FForm.PProgress->isVisible()});
+            Paints.push_back(
+                {FForm.PBSearch->value(), FForm.isEnabled(), FForm.PProgress->isVisible()});
         return false;
     }
     struct TPaint {
@@ -403,6 +424,31 @@ TEST_F(AdvancedSearchProgressTest, TheBarPaintsEachPixelItGrowsWhileTheWindowIsD
     EXPECT_TRUE(Form->isEnabled());
     EXPECT_FALSE(Form->PProgress->isVisible());
     EXPECT_EQ(Form->focusWidget(), Form->EWord);  // the focus comes back
+}
+
+TEST_F(AdvancedSearchProgressTest, PaintingOnlyAroundTheEndOfTheBarLeavesNoStalePixels) {
+    QApplication::processEvents();
+    Search("seven");  // sets the bar up for this dictionary
+    // The scan's painting again, stopped at a few places: what the window holds then must
+    // be what a full repaint of the bar gives.
+    Form->PProgress->show();
+    Form->setEnabled(false);
+    Form->repaint();
+    const QRect bar(Form->PBSearch->mapTo(Form.get(), QPoint(0, 0)), Form->PBSearch->size());
+    auto painted = [&] {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(Form->winId(), bar.x(), bar.y(), bar.width(), bar.height())
+            .toImage();
+    };
+    int index = 0;
+    for (int stop : {kCount / 7, kCount / 2, kCount - 1}) {
+        for (; index <= stop; ++index) Form->SearchProgress(index);
+        const QImage bands = painted();
+        Form->PBSearch->repaint();
+        EXPECT_EQ(bands, painted()) << "at " << stop;
+        EXPECT_FALSE(bands.isNull());
+    }
+    Form->setEnabled(true);
 }
 
 class DamagedDictionarySearchTest : public AdvancedSearchProgressTest {
