@@ -11,6 +11,7 @@
 
 #include "About1.h"
 #include "AppTitle.h"
+#include "CourseFlash.h"
 #include "Fonts.h"
 #include "MainDic.h"
 #include "NotepadForm.h"
@@ -64,8 +65,13 @@ int main(int argc, char** argv) {
     // Hidden until "O programie" shows it; kept above the main window.
     auto aboutBox = std::make_unique<merolt::TAboutBox>(formDictionary.get());
     merolt::AboutBox = aboutBox.get();
+    // Hidden for the whole run; its movie is loaded and held without starting the player.
+    auto fCourseFlash = std::make_unique<merolt::TFCourseFlash>();
+    merolt::FCourseFlash = fCourseFlash.get();
     formDictionary->show();
     const int rc = QApplication::exec();
+    merolt::FCourseFlash = nullptr;
+    fCourseFlash.reset();
     merolt::AboutBox = nullptr;
     aboutBox.reset();
     formNotepad.reset();

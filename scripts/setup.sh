@@ -23,18 +23,31 @@ packages=(
     poppler-utils
     # the end-to-end check drives the real program in a virtual display
     xvfb xdotool
+    # the course presentations: Ruffle (npm, below) in Qt's web view; compressed movies
+    # (zlib, LZMA); the school's movies compiled from Haxe with embedded DejaVu glyphs
+    qt6-webengine-dev liblzma-dev zlib1g-dev haxe fonts-dejavu-core
 )
+# Node.js and npm install Ruffle; a machine that has them from elsewhere keeps its own.
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
     [[ $status == "install ok installed" ]] || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -gt 0 ]]; then
+    echo "setup: installing ${missing[*]}"
+    sudo=()
+    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
 
-echo "setup: installing ${missing[*]}"
-sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+# npm packages, pinned in package-lock.json; installed again only when the lock changed.
+cd "$(dirname "$0")/.."
+if ! cmp -s package-lock.json node_modules/.merolt-lock 2>/dev/null; then
+    echo "setup: npm ci"
+    npm ci --no-audit --no-fund
+    cp package-lock.json node_modules/.merolt-lock
+fi

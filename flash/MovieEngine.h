@@ -1,0 +1,45 @@
+#pragma once
+// The player behind TShockwaveFlash. It lives in a plugin of its own (merolt_ruffle, beside
+// the program) so that the web engine's libraries are loaded only when a movie is first
+// shown, never at start-up.
+
+#include <QString>
+#include <QtPlugin>
+#include <memory>
+
+class QWidget;
+
+namespace merolt {
+
+// What a view plays: the control's settings at the moment the movie is loaded.
+struct TMovieSettings {
+    QString File;     // absolute path of a file that begins with a movie's signature
+    QString BGColor;  // six hexadecimal digits, red green blue
+    bool Loop = true;
+    bool Playing = true;
+};
+
+// One player: a widget of 770 x 550 pixels that shows one movie at a time on black.
+class TMovieView {
+  public:
+    virtual ~TMovieView() = default;
+    // The view's widget, owned by the view; a child of the parent it was created with. It
+    // shows itself once it has something to draw.
+    virtual QWidget* Widget() = 0;
+    // Shows Settings.File from its first frame, held there when Settings.Playing is false.
+    virtual void Load(const TMovieSettings& Settings) = 0;
+    // Goes on playing, or holds the frame on show. A hold asked for before the movie has
+    // drawn its first frame waits for that frame, so the area is never left black.
+    virtual void SetPlaying(bool Playing) = 0;
+};
+
+class TMovieEngine {
+  public:
+    virtual ~TMovieEngine() = default;
+    virtual std::unique_ptr<TMovieView> CreateView(QWidget* Parent) = 0;
+};
+
+}  // namespace merolt
+
+#define MeroltMovieEngineIid "org.merolt.MovieEngine/1"
+Q_DECLARE_INTERFACE(merolt::TMovieEngine, MeroltMovieEngineIid)

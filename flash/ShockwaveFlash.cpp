@@ -1,0 +1,87 @@
+#include "ShockwaveFlash.h"
+
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QPalette>
+#include <stdexcept>
+
+#include "MovieEngineLoader.h"
+#include "SwfFile.h"
+
+namespace merolt {
+
+TShockwaveFlash::TShockwaveFlash(QWidget* Parent) : QWidget(Parent) {
+    setFixedSize(DesignWidth, DesignHeight);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+}
+
+TShockwaveFlash::~TShockwaveFlash() = default;
+
+void TShockwaveFlash::LoadMovie(int Layer, const QString& Url) {
+    if (Layer != 0) throw std::invalid_argument("LoadMovie: the control has layer 0 only");
+    FMovie = Url;
+    FSettings.Playing = true;
+    FLoadPending = true;
+    ScheduleSync();
+}
+
+void TShockwaveFlash::SetBGColor(const QString& Color) {
+    FSettings.BGColor = Color;
+    ScheduleSync();
+}
+
+void TShockwaveFlash::SetLoop(bool Loop) {
+    FSettings.Loop = Loop;
+    ScheduleSync();
+}
+
+void TShockwaveFlash::Stop() {
+    FSettings.Playing = false;
+    ScheduleSync();
+}
+
+void TShockwaveFlash::StopPlay() { Stop(); }
+
+void TShockwaveFlash::Play() {
+    FSettings.Playing = true;
+    ScheduleSync();
+}
+
+void TShockwaveFlash::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    ScheduleSync();
+}
+
+void TShockwaveFlash::ScheduleSync() {
+    if (FSyncScheduled) return;
+    FSyncScheduled = true;
+    QMetaObject::invokeMethod(this, &TShockwaveFlash::Sync, Qt::QueuedConnection);
+}
+
+void TShockwaveFlash::Sync() {
+    FSyncScheduled = false;
+    // Hidden: nothing is played, and the web engine is not started for it.
+    if (!isVisible()) return;
+    if (FLoadPending) {
+        FLoadPending = false;
+        const QString file = QFileInfo(FMovie).absoluteFilePath();
+        // Ruffle's own panel for a file it cannot play would speak to the user; a file
+        // that is not a movie is simply not played.
+        FSettings.File = !FMovie.isEmpty() && IsMovieFile(file.toStdString()) ? file : QString();
+        if (FSettings.File.isEmpty() && FView == nullptr) return;
+        if (FView == nullptr) {
+            TMovieEngine* engine = MovieEngine();
+            if (engine == nullptr) return;
+            FView = engine->CreateView(this);
+            FView->Widget()->setGeometry(rect());
+        }
+        FView->Load(FSettings);
+    } else if (FView != nullptr) {
+        FView->SetPlaying(FSettings.Playing);
+    }
+}
+
+}  // namespace merolt

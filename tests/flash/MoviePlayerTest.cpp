@@ -1,0 +1,220 @@
+// The presentations as a person sees them, in a real (virtual) display with the real
+// player: the window over the whole screen, the movie drawn in its centre, the stop at the
+// last frame, the close picture, a second showing from the beginning, and black for files
+// that are no movie. The checks read the screen's pixels.
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "../ui/UiFixtures.h"
+#include "AdvForm.h"
+#include "MainDic.h"
+#include "ProgramFolder.h"
+#include "ShockwaveFlash.h"
+#include "SwfBuilder.h"
+
+namespace merolt {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr QRgb Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF;
+// Long enough for a cold start of the web engine on a busy machine.
+constexpr int SettleMs = 30000;
+
+// Processes events until Done() or Ms have passed; Done()'s last answer.
+bool WaitUntil(const std::function<bool()>& Done, int Ms = SettleMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!Done()) {
+        if (t.elapsed() > Ms) return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+// Processes events for Ms, whatever happens.
+void Spend(int Ms) { QTest::qWait(Ms); }
+
+QImage Screen(const QRect& Area) {
+    return QGuiApplication::primaryScreen()->grabWindow(0, Area.x(), Area.y(), Area.width(),
+                                                        Area.height()).toImage();
+}
+
+QRgb PixelAt(const QPoint& At) { return Screen(QRect(At, QSize(1, 1))).pixel(0, 0) & 0xFFFFFF; }
+
+// The share of pixels that are not black, sampled every 5 pixels.
+double LitShare(const QRect& Area) {
+    const QImage image = Screen(Area);
+    int lit = 0, all = 0;
+    for (int y = 0; y < image.height(); y += 5)
+        for (int x = 0; x < image.width(); x += 5, ++all)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0) ++lit;
+    return all == 0 ? 0 : double(lit) / all;
+}
+
+QRect MovieArea(const TFormAdv& Form) {
+    return QRect(Form.SWF1->mapToGlobal(QPoint(0, 0)), Form.SWF1->size());
+}
+
+class MoviePlayerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::WriteDictionaries(FDir.Path());
+        SetProgramFolder(QString::fromStdString(FDir.Path().string()));
+        FMain = std::make_unique<TFormDictionary>();
+        FMain->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FMain.get()));
+    }
+    void TearDown() override {
+        FMain.reset();
+        SetProgramFolder(QString());
+    }
+
+    void Put(const char* Name, const test::TBytes& Bytes) {
+        std::ofstream(FDir.Path() / Name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(Bytes.data()), std::streamsize(Bytes.size()));
+    }
+    void PutSchoolMovie(const char* Name) {
+        fs::copy_file(fs::path(QCoreApplication::applicationDirPath().toStdString()) / Name,
+                      FDir.Path() / Name, fs::copy_options::overwrite_existing);
+    }
+
+    // Chooses Command; While runs inside the modal showing, once the window is on screen.
+    // Returns when the showing has ended; false when no window came.
+    bool Present(QAction* Command, const std::function<void(TFormAdv&)>& While) {
+        bool came = false;
+        QTimer::singleShot(0, [&] {
+            came = WaitUntil([] { return FormAdv != nullptr && FormAdv->isVisible(); }, 5000);
+            if (!came) return;
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(FormAdv));
+            While(*FormAdv);
+            if (FormAdv != nullptr && FormAdv->isVisible()) FormAdv->close();
+        });
+        Command->trigger();
+        return came;
+    }
+
+    test::TTempDir FDir;
+    test::TCurrentDir FHere{FDir.Path()};
+    std::unique_ptr<TFormDictionary> FMain;
+};
+
+TEST_F(MoviePlayerTest, ThePresentationPlaysFullScreenAndThePictureClosesIt) {
+    PutSchoolMovie("O_kursie1.swf");
+    const bool came = Present(FMain->Dlapocztkujcych1, [&](TFormAdv& Form) {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        EXPECT_EQ(Form.geometry(), screen) << "the whole screen, without a window manager";
+        EXPECT_EQ(Form.SWF1->mapToGlobal(QPoint(0, 0)), QPoint(127, 109)) << "1024 x 768";
+        EXPECT_EQ(QApplication::activeModalWidget(), &Form);
+        // The movie draws in its area; the margins stay black.
+        EXPECT_TRUE(WaitUntil([&] { return LitShare(MovieArea(Form)) > 0.5; }))
+            << "the movie area stayed dark";
+        EXPECT_EQ(LitShare(QRect(0, 200, 120, 300)), 0.0) << "left margin";
+        EXPECT_TRUE(Form.SWF1->PlayerStarted());
+        // The close picture, red, in the top-right corner.
+        const QRgb ring = PixelAt(QPoint(screen.width() - 10, 3));
+        EXPECT_GT(qRed(ring), 150);
+        EXPECT_LT(qGreen(ring), 80);
+        QTest::mouseClick(Form.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        EXPECT_FALSE(Form.isVisible());
+    });
+    ASSERT_TRUE(came);
+    EXPECT_EQ(FormAdv, nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(FMain->isEnabled());
+    // The main window takes typing again.
+    FMain->activateWindow();
+    test::TypeText(FMain->EWord, QStringLiteral("zeb"));
+    EXPECT_EQ(FMain->EWord->text(), QStringLiteral("zeb"));
+}
+
+// Four frames of red, one of green, one of blue, at 4 frames a second.
+test::TBytes Traffic() { return test::ColourFrames({Red, Red, Red, Red, Green, Blue}, 4); }
+
+TEST_F(MoviePlayerTest, LoopOffStopsOnTheLastFrameAndASecondShowingStartsAgain) {
+    Put("O_kursie2.swf", Traffic());
+    ASSERT_TRUE(Present(FMain->Dlaredniozaawansowanych1, [&](TFormAdv& Form) {
+        const QPoint centre = MovieArea(Form).center();
+        ASSERT_TRUE(WaitUntil([&] { return PixelAt(centre) == Blue; })) << "never reached the end";
+        // More than a whole turn of the movie: still its last frame.
+        for (int i = 0; i < 8; ++i) {
+            Spend(250);
+            EXPECT_EQ(PixelAt(centre), Blue) << "after " << 250 * (i + 1) << " ms";
+        }
+    }));
+    ASSERT_TRUE(Present(FMain->Dlaredniozaawansowanych1, [&](TFormAdv& Form) {
+        const QPoint centre = MovieArea(Form).center();
+        QRgb first = 0;
+        ASSERT_TRUE(WaitUntil([&] { return (first = PixelAt(centre)) != 0; }));
+        EXPECT_EQ(first, Red) << "the first frame drawn is the movie's first";
+    }));
+}
+
+TEST_F(MoviePlayerTest, TheSameMovieWithLoopOnStartsAgain) {
+    // The check above would pass for a player that never loops at all.
+    Put("loop.swf", Traffic());
+    QWidget window;
+    window.setGeometry(0, 0, 770, 550);
+    TShockwaveFlash control(&window);
+    control.LoadMovie(0, QString::fromStdString((FDir.Path() / "loop.swf").string()));
+    control.SetBGColor(QStringLiteral("000000"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint centre = control.mapToGlobal(control.rect().center());
+    ASSERT_TRUE(WaitUntil([&] { return PixelAt(centre) == Blue; }));
+    EXPECT_TRUE(WaitUntil([&] { return PixelAt(centre) == Red; }, 5000));
+    // Stop holds the frame on show instead of blanking it.
+    control.Stop();
+    Spend(600);
+    const QRgb held = PixelAt(centre);
+    EXPECT_NE(held, 0u);
+    Spend(1000);
+    EXPECT_EQ(PixelAt(centre), held);
+    control.Play();
+    EXPECT_TRUE(WaitUntil([&] { return PixelAt(centre) != held; }, 5000));
+}
+
+TEST_F(MoviePlayerTest, FilesThatAreNoMovieShowBlack) {
+    std::string noise(4000, '\0');
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919) >> 3);
+    struct {
+        const char* What;
+        std::string Bytes;
+        bool PlayerStarts;
+    } cases[] = {
+        {"garbage", "<html><body>not a movie</body></html>", false},
+        {"a movie's signature before garbage", "FWS\x06\x20\x00\x00\x00" + noise, true},
+        {"a compressed movie that is not", "CWS\x0a\x00\x10\x00\x00" + noise, true},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(FDir.Path() / "O_kursie1.swf", std::ios::binary) << c.Bytes;
+        ASSERT_TRUE(Present(FMain->Dlapocztkujcych1, [&](TFormAdv& Form) {
+            if (c.PlayerStarts) {
+                ASSERT_TRUE(WaitUntil([&] { return Form.SWF1->PlayerStarted(); }, 5000)) << c.What;
+            }
+            Spend(2500);  // time enough for any panel or picture to appear
+            EXPECT_EQ(Form.SWF1->PlayerStarted(), c.PlayerStarts) << c.What;
+            EXPECT_EQ(LitShare(MovieArea(Form)), 0.0) << c.What;
+            EXPECT_TRUE(Form.isVisible());
+        })) << c.What;
+    }
+}
+
+}  // namespace
+}  // namespace merolt
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
