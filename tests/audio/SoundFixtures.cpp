@@ -69,7 +69,7 @@ void TSoundOutput::TakeFormat() {
 std::vector<int16_t> TSoundOutput::Samples() const {
     const std::vector<uint8_t> bytes = ReadFileBytes(FFile);
     std::vector<int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
     return samples;
 }
 
