@@ -29,32 +29,36 @@ std::u16string FromUtf16LE(const uint8_t* Bytes, size_t ByteCount) {
     return s;
 }
 
-// The first position of Unit in Text at or after From; npos when there is none. Eight
-// code units are compared at a time (a generic vector: SIMD where the processor has it),
-// since the full-text search looks through every code unit of 36,000 search texts.
-size_t FindUnit(std::u16string_view Text, size_t From, char16_t Unit) {
-    using TLanes = uint16_t __attribute__((vector_size(16)));
-    const TLanes target = TLanes{} + static_cast<uint16_t>(Unit);  // char16_t here crashes clang 14
-    size_t i = From;
-    for (; i + 8 <= Text.size(); i += 8) {
-        TLanes block;
-        std::memcpy(&block, Text.data() + i, sizeof block);
-        const auto equal = block == target;
-        uint64_t lanes[2];
-        std::memcpy(lanes, &equal, sizeof lanes);
-        if ((lanes[0] | lanes[1]) != 0) break;
-    }
-    for (; i < Text.size(); ++i)
-        if (Text[i] == Unit) return i;
-    return std::u16string_view::npos;
-}
-
-// The first position of a non-empty Phrase in Text, as u16string::find gives it.
+// The first position of a non-empty Phrase in Text, as u16string::find gives it. Eight
+// positions are tried at a time (a generic vector: SIMD where the processor has it): a
+// position is a candidate when the code units under the phrase's first and last units
+// both match, which few are, and only candidates are compared in full. The full-text
+// search looks through every code unit of 36,000 search texts this way.
 size_t FindPhrase(std::u16string_view Text, std::u16string_view Phrase) {
-    for (size_t i = 0; (i = FindUnit(Text, i, Phrase[0])) != std::u16string_view::npos &&
-                       Phrase.size() <= Text.size() - i;
-         ++i)
-        if (Text.compare(i, Phrase.size(), Phrase) == 0) return i;
+    using TLanes = uint16_t __attribute__((vector_size(16)));
+    constexpr size_t kLanes = sizeof(TLanes) / sizeof(uint16_t);
+    const size_t m = Phrase.size();
+    if (m > Text.size()) return std::u16string_view::npos;
+    const size_t end = Text.size() - m + 1;  // positions where the phrase fits
+    // From a uint16_t, not a char16_t: a vector plus a char16_t crashes Debian's clang 14.
+    const TLanes first = TLanes{} + static_cast<uint16_t>(Phrase[0]);
+    const TLanes last = TLanes{} + static_cast<uint16_t>(Phrase[m - 1]);
+    size_t i = 0;
+    for (; i + kLanes <= end; i += kLanes) {
+        TLanes atFirst, atLast;
+        std::memcpy(&atFirst, Text.data() + i, sizeof atFirst);
+        std::memcpy(&atLast, Text.data() + i + m - 1, sizeof atLast);
+        const auto candidates = (atFirst == first) & (atLast == last);
+        uint64_t any[2];
+        std::memcpy(any, &candidates, sizeof any);
+        if ((any[0] | any[1]) == 0) continue;
+        int16_t lanes[kLanes];
+        std::memcpy(lanes, &candidates, sizeof lanes);
+        for (size_t j = 0; j < kLanes; ++j)
+            if (lanes[j] != 0 && Text.compare(i + j, m, Phrase) == 0) return i + j;
+    }
+    for (; i < end; ++i)
+        if (Text.compare(i, m, Phrase) == 0) return i;
     return std::u16string_view::npos;
 }
 
