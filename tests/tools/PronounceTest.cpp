@@ -93,7 +93,8 @@ TEST(WorkerProcessesTest, AFailedSetUpOrADeadWorkerIsAnError) {
 
 TEST(WorkerProcessesTest, WorkersSpeakToo) {
     // The synthesiser carries a little state from word to word (a clip's length varies
-    // by a few samples), so clips are alike, not identical, from run to run.
+    // by a few samples): a clip depends on what its process spoke before, so clips made
+    // in different processes are alike, not identical.
     const std::u16string words[] = {u"cat", u"hot dog", u"abide by", u"Łódź"};
     auto speak = [&]() -> TItemMaker {
         auto speaker = std::make_shared<TSpeaker>();
