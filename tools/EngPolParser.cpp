@@ -5,94 +5,12 @@
 #include <utility>
 
 #include "DictdText.h"
+#include "EngPolText.h"
 
 namespace merolt {
 namespace {
 
 constexpr size_t npos = std::u16string_view::npos;
-
-// An Idarex grammar code, as after an expression: "(be V: :able :to VERB)". It restates
-// the expression before it in symbols (":word" a word as written, "V:" the verb that
-// inflects, NP, PROP... slots), so the entry shows the expression and drops the code.
-bool IsGrammarCode(std::u16string_view Content) {
-    if (Content.find(u'%') != npos) return true;
-    for (size_t i = 0; i < Content.size(); ++i) {
-        if (Content[i] != u':') continue;
-        const char16_t prev = i > 0 ? Content[i - 1] : u' ';
-        const char16_t next = i + 1 < Content.size() ? Content[i + 1] : u' ';
-        const bool wordStart = IsBlank(prev) || prev == u'[' || prev == u'(' || prev == u'|';
-        if (wordStart && (IsLetter(next) || next == u'\'')) return true;
-        const bool tagEnd = IsBlank(next) || next == u']' || next == u')' || next == u'|';
-        if (prev >= u'A' && prev <= u'Z' && tagEnd) return true;
-    }
-    return false;
-}
-
-std::u16string Replace(std::u16string Text, std::u16string_view From, std::u16string_view To) {
-    for (size_t at = Text.find(From); at != npos; at = Text.find(From, at + To.size()))
-        Text.replace(at, From.size(), To);
-    return Text;
-}
-
-struct TToken {
-    TRunKind Kind;
-    std::u16string Text;
-    bool Code = false;
-};
-
-// A line's text as labels, hints, grammar codes and plain text.
-std::vector<TToken> Tokenize(std::u16string_view Raw) {
-    std::u16string text = TypographicQuotes(Raw);
-    std::erase(text, u'*');
-    const std::u16string_view t = text;
-    std::vector<TToken> tokens;
-    size_t i = 0;
-    while (i < t.size()) {
-        if (IsBlank(t[i])) {
-            ++i;
-            continue;
-        }
-        size_t end;
-        if (t[i] == u'[' || t[i] == u'(') {
-            end = MatchingClose(t, i);
-            if (end == npos) end = t.size();
-            const std::u16string_view group = t.substr(i, end - i);
-            const std::u16string_view inner = group.substr(1, group.size() - (group.back() == u')' || group.back() == u']' ? 2 : 1));
-            if (t[i] == u'[')
-                tokens.push_back({TRunKind::Label, CollapseBlanks(group)});
-            else if (IsGrammarCode(inner))
-                tokens.push_back({TRunKind::Text, {}, true});
-            else if (inner.find(u" - ") != npos)
-                tokens.push_back({TRunKind::Note, Replace(CollapseBlanks(group), u" - ", u" \u2013 ")});
-            else
-                tokens.push_back({TRunKind::Text, CollapseBlanks(group)});
-        } else {
-            end = t.find_first_of(u"[(", i);
-            if (end == npos) end = t.size();
-            std::u16string plain = CollapseBlanks(t.substr(i, end - i));
-            if (!plain.empty()) tokens.push_back({TRunKind::Text, std::move(plain)});
-        }
-        i = end;
-    }
-    return tokens;
-}
-
-// Appends the tokens of Text to Line, one space between them but none before
-// punctuation. True when the line ended in a grammar code, so that it holds an
-// expression whose translation follows on the next line.
-bool AddText(TLine& Line, std::u16string_view Text) {
-    std::vector<TToken> tokens = Tokenize(Text);
-    const bool code = !tokens.empty() && tokens.back().Code;
-    for (TToken& tok : tokens) {
-        if (tok.Code) continue;
-        if (code && tok.Kind == TRunKind::Text) tok.Kind = TRunKind::Phrase;
-        const bool spaced = Line.empty() || Line.back().Text.back() == u' ';
-        if (!spaced && std::u16string_view(u",.;:!?)").find(tok.Text.front()) == npos)
-            AddRun(Line, TRunKind::Text, u" ");
-        AddRun(Line, tok.Kind, std::move(tok.Text));
-    }
-    return code;
-}
 
 bool IsRomanDigit(char16_t C) { return C == u'I' || C == u'V' || C == u'X' || C == u'L'; }
 
@@ -183,10 +101,10 @@ private:
     void Continue(std::u16string_view Text) {
         if (FTarget == TTarget::None) {
             Unrecognised(Text);
-            AddText(NewSense(), Text);
+            AddEngPolText(NewSense(), Text);
         } else {
             AddRun(Target(), TRunKind::Text, u" \u2013 ");
-            AddText(Target(), Text);
+            AddEngPolText(Target(), Text);
         }
         FAwaiting = false;
     }
@@ -206,12 +124,12 @@ private:
         TLine& line = Target();
         if (dash == npos || !Trim(Text.substr(close + 1, dash - close - 1)).empty()) {
             Unrecognised(Text);
-            AddText(line, Text);
+            AddEngPolText(line, Text);
         } else {
             AddRun(line, TRunKind::Example,
                    u"\u201C" + CollapseBlanks(Text.substr(1, close - 1)) + u"\u201D");
             AddRun(line, TRunKind::Text, u" \u2013 ");
-            AddText(line, Text.substr(dash + 1));
+            AddEngPolText(line, Text.substr(dash + 1));
         }
         FAwaiting = false;
     }
@@ -326,7 +244,7 @@ private:
             return;
         } else if (FAwaiting && !sectionLine && form.empty()) {
             AddRun(Target(), TRunKind::Text, u" \u2013 ");
-            AddText(Target(), content);
+            AddEngPolText(Target(), content);
             FAwaiting = false;
             return;
         } else {
@@ -338,7 +256,7 @@ private:
             AddRun(*line, TRunKind::Phrase, std::move(form));
             if (!content.empty()) AddRun(*line, TRunKind::Text, u" ");
         }
-        FAwaiting = AddText(*line, content);
+        FAwaiting = AddEngPolText(*line, content);
     }
 
     // The phrasal verb or compound after "<V Phras>", with its own pronunciation:

@@ -5,6 +5,7 @@
 
 #include "CodePage.h"
 #include "EngPolParser.h"
+#include "EngPolText.h"
 #include "EntryModelDump.h"
 
 namespace merolt {
@@ -67,7 +68,7 @@ TEST(EngPolParserTest, ParsesEveryKindOfLine) {
          "sense:\n"
          "detail a: udręczyć\n"
          "detail a: {e:“with an illness”} – chorobą\n"
-         "sense: {b:be afflicted} – być nękanym {n:(with – przez)} {n:(by – przez)}\n"},
+         "sense: {b:be afflicted} – być nękanym {n:(with – przez) (by – przez)}\n"},
         {"what an abbreviation stands for; a placeholder pronunciation is dropped",
          "AA /ˌ$⋅$ˈ$⋅$/\nI.\n   See also: {Alcoholics Anonymous}\n  Anonimowi Alkoholicy\n"
          "II.\n   See also: {Automobile Association}\n  Związek Automobilowy\n",
@@ -127,6 +128,31 @@ TEST(EngPolParserTest, ParsesEveryKindOfLine) {
         const TEntry e = ParseEngPolEntry(Utf8ToWide(c.Source), &unrecognised);
         EXPECT_EQ(test::Dump(e), c.Outline) << c.What;
         EXPECT_TRUE(unrecognised.empty()) << c.What << ": " << WideToUtf8(unrecognised.front());
+    }
+}
+
+TEST(EngPolParserTest, RunningText) {
+    const struct {
+        const char* Text;
+        const char* Line;
+        bool Expression;
+    } cases[] = {
+        {"pay (in) cash (pay V: :in :cash)", "{b:pay (in) cash}", true},
+        {"keep abreast (of sth) (keep V: :abreast (:of N))", "{b:keep abreast (of sth)}", true},
+        {"[nieform]  a whole new/different ball game (a D: ADJ* [:new | :different] :ball :game)",
+         "{l:[nieform]} {b:a whole new/different ball game}", true},
+        {"in accord (:in% accord% with)", "{b:in accord}", true},
+        {"zakładać (that - , że)  (sb to be A - że ktoś jest A)",
+         "zakładać {n:(that – , że) (sb to be A – że ktoś jest A)}", false},
+        {"ruch (np.: w grze) , posunięcie", "ruch (np.: w grze), posunięcie", false},
+        {"wspomagać  [coś złego]", "wspomagać {l:[coś złego]}", false},
+        {"kosztować (at $ 20 - 20 dolarów)", "kosztować {n:(at $ 20 – 20 dolarów)}", false},
+        {"unclosed (bracket", "unclosed (bracket", false},
+    };
+    for (const auto& c : cases) {
+        TLine line;
+        EXPECT_EQ(AddEngPolText(line, Utf8ToWide(c.Text)), c.Expression) << c.Text;
+        EXPECT_EQ(test::DumpLine(line), c.Line) << c.Text;
     }
 }
 
