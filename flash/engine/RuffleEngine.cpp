@@ -1,4 +1,6 @@
-// The plugin: the web engine set up once for movies, then one TRuffleView per control.
+// The plugin: the web engine set up once for movies, and one player page, lent to the
+// control that shows a movie and kept when that control goes, with Ruffle compiled, for
+// the next (a second page is made only while two controls show movies at once).
 //
 // The engine is prepared for a player, not a browser: an off-the-record profile (nothing
 // written to disk), every request outside the merolt scheme refused, software drawing
@@ -8,6 +10,7 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QObject>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
@@ -58,6 +61,22 @@ void PrepareEnvironment() {
 
 }  // namespace
 
+class TRuffleEngine;
+
+// A control's hold on a page; gives the page back to the engine when the control goes.
+class TLentView : public TMovieView {
+  public:
+    TLentView(TRuffleEngine& Engine, TRuffleView* View) : FEngine(Engine), FView(View) {}
+    ~TLentView() override;
+    QWidget* Widget() override { return FView; }
+    void Load(const TMovieSettings& Settings) override { FView->Load(Settings); }
+    void SetPlaying(bool Playing) override { FView->SetPlaying(Playing); }
+
+  private:
+    TRuffleEngine& FEngine;
+    TRuffleView* FView;
+};
+
 class TRuffleEngine : public QObject, public TMovieEngine {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID MeroltMovieEngineIid)
@@ -65,7 +84,23 @@ class TRuffleEngine : public QObject, public TMovieEngine {
   public:
     std::unique_ptr<TMovieView> CreateView(QWidget* Parent) override {
         if (FProfile == nullptr) Start();
-        return std::make_unique<TRuffleView>(FProfile, *FScheme, Parent);
+        TRuffleView* view = FKept.isNull() ? new TRuffleView(FProfile, *FScheme) : FKept.data();
+        FKept.clear();
+        view->setParent(Parent);
+        view->show();
+        return std::make_unique<TLentView>(*this, view);
+    }
+
+    // Called while the control is being destroyed: the page leaves it before its children
+    // go, ends its movie and waits, hidden, for the next control.
+    void GiveBack(TRuffleView* View) {
+        View->Unload();
+        View->hide();
+        View->setParent(nullptr);
+        if (FKept.isNull())
+            FKept = View;
+        else
+            View->deleteLater();
     }
 
   private:
@@ -84,7 +119,10 @@ class TRuffleEngine : public QObject, public TMovieEngine {
 
     QWebEngineProfile* FProfile = nullptr;
     TMovieScheme* FScheme = nullptr;
+    QPointer<TRuffleView> FKept;
 };
+
+TLentView::~TLentView() { FEngine.GiveBack(FView); }
 
 }  // namespace merolt
 

@@ -1,10 +1,11 @@
 #include "RuffleView.h"
 
 #include <QContextMenuEvent>
-#include <QUrlQuery>
+#include <QPalette>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <utility>
 
 #include "MovieScheme.h"
 
@@ -26,12 +27,26 @@ class TQuietPage : public QWebEnginePage {
     QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
 };
 
-QString BoolText(bool Value) { return Value ? QStringLiteral("1") : QStringLiteral("0"); }
+// A string as a JavaScript literal.
+QString Literal(const QString& Text) {
+    QString out = QStringLiteral("\"");
+    for (QChar c : Text) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\')) out += QLatin1Char('\\');
+        if (c.unicode() < 0x20) {
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            continue;
+        }
+        out += c;
+    }
+    return out + QLatin1Char('"');
+}
+
+QString BoolLiteral(bool Value) { return Value ? QStringLiteral("true") : QStringLiteral("false"); }
 
 }  // namespace
 
-TRuffleView::TRuffleView(QWebEngineProfile* Profile, TMovieScheme& Scheme, QWidget* Parent)
-    : QWebEngineView(Parent), FScheme(Scheme) {
+TRuffleView::TRuffleView(QWebEngineProfile* Profile, TMovieScheme& Scheme)
+    : FScheme(Scheme) {
     setPage(new TQuietPage(Profile, this));
     page()->setBackgroundColor(Qt::black);
     QWebEngineSettings* s = page()->settings();
@@ -45,42 +60,67 @@ TRuffleView::TRuffleView(QWebEngineProfile* Profile, TMovieScheme& Scheme, QWidg
     s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     s->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
     setAcceptDrops(false);
-    // Shown once its page is there: until then the control's black shows, not the blank
-    // white of a view without a page.
-    hide();
+    FCurtain = new QWidget(this);
+    FCurtain->setPalette(QPalette(Qt::black));
+    FCurtain->setAutoFillBackground(true);
+    connect(this, &QWebEngineView::titleChanged, this, [this](const QString& Title) {
+        FCurtain->setVisible(Title != QLatin1String("shown"));
+        FCurtain->raise();
+    });
     connect(this, &QWebEngineView::loadFinished, this, [this](bool Ok) {
         FPageReady = Ok;
-        show();
-        // A hold asked for while the page was loading.
-        if (Ok && !FPlaying) SetPlaying(false);
+        if (!Ok) return;
+        if (FPendingLoad) Send(*std::exchange(FPendingLoad, std::nullopt));
+        if (!FPlaying) SetPlaying(false);
     });
+    load(QUrl(QStringLiteral("%1://player/player.html").arg(QLatin1String(MovieSchemeName))));
 }
 
-TRuffleView::~TRuffleView() {
+TRuffleView::~TRuffleView() { ForgetMovie(); }
+
+void TRuffleView::ForgetMovie() {
     if (!FMovieAddress.isEmpty()) FScheme.RemoveMovie(FMovieAddress);
+    FMovieAddress.clear();
+}
+
+void TRuffleView::Send(const QString& Script) {
+    if (FPageReady)
+        page()->runJavaScript(Script);
+    else
+        FPendingLoad = Script;
 }
 
 void TRuffleView::Load(const TMovieSettings& Settings) {
-    if (!FMovieAddress.isEmpty()) FScheme.RemoveMovie(FMovieAddress);
-    FMovieAddress.clear();
-    FPageReady = false;
+    ForgetMovie();
+    FCurtain->show();
+    FCurtain->raise();
     FPlaying = Settings.Playing;
-    QUrl url(QStringLiteral("%1://player/player.html").arg(QLatin1String(MovieSchemeName)));
-    if (!Settings.File.isEmpty()) {
-        FMovieAddress = FScheme.AddMovie(Settings.File, Settings.Loop);
-        QUrlQuery query;
-        query.addQueryItem(QStringLiteral("movie"), FMovieAddress);
-        query.addQueryItem(QStringLiteral("bg"), Settings.BGColor);
-        query.addQueryItem(QStringLiteral("play"), BoolText(Settings.Playing));
-        url.setQuery(query);
+    if (Settings.File.isEmpty()) {
+        Unload();
+        return;
     }
-    load(url);
+    FMovieAddress = FScheme.AddMovie(Settings.File, Settings.Loop);
+    Send(QStringLiteral("merolt.load(%1, %2, %3)")
+             .arg(Literal(FMovieAddress), Literal(Settings.BGColor), BoolLiteral(Settings.Playing)));
 }
 
 void TRuffleView::SetPlaying(bool Playing) {
     FPlaying = Playing;
-    if (FPageReady)
-        page()->runJavaScript(QStringLiteral("merolt.setPlaying(%1)").arg(Playing ? "true" : "false"));
+    if (FPageReady) page()->runJavaScript(QStringLiteral("merolt.setPlaying(%1)").arg(BoolLiteral(Playing)));
+}
+
+void TRuffleView::Unload() {
+    ForgetMovie();
+    FCurtain->show();
+    FCurtain->raise();
+    FPendingLoad.reset();
+    if (FPageReady) page()->runJavaScript(QStringLiteral("merolt.unload()"));
+}
+
+void TRuffleView::resizeEvent(QResizeEvent* Event) {
+    QWebEngineView::resizeEvent(Event);
+    FCurtain->setGeometry(rect());
+    FCurtain->raise();
 }
 
 // The web view's own menu (back, reload, view source) is not the movie's.

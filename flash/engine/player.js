@@ -1,6 +1,6 @@
 // The movie player's page: one Ruffle player filling the page, driven by the program
-// through window.merolt. The page's address carries the first command:
-// ?movie=<address>&bg=<RRGGBB>&play=<1|0>; without a movie the page stays black.
+// through window.merolt. Without a movie the page is black. The page stays loaded between
+// movies, so Ruffle is compiled once.
 "use strict";
 
 // Qt 6.4's fetch() refuses custom schemes, and Ruffle fetches its WebAssembly and the
@@ -88,22 +88,38 @@ window.merolt = (function () {
         }).observe(menu, { childList: true });
     }
 
-    // A hold asked for before the first frame was drawn would leave the area black: wait
-    // until the movie has shown a frame (loaded, a frame's time gone, two redraws).
-    function awaitFirstFrame() {
-        player.addEventListener("loadeddata", () => {
+    // Once the movie is loaded and the page has drawn twice, the program lifts its curtain
+    // (see RuffleView.h). A hold asked for before the first frame was drawn would leave the
+    // area black: holds wait a frame's time more.
+    function awaitFirstFrame(forPlayer) {
+        forPlayer.addEventListener("loadeddata", () => {
+            if (forPlayer !== player) return;
             const rate = (api.metadata && api.metadata.frameRate) || 12;
             const redraw = (then) => requestAnimationFrame(() => requestAnimationFrame(then));
-            redraw(() => setTimeout(() => redraw(() => { frameShown = true; apply(); }),
-                                    1000 / rate));
+            redraw(() => {
+                if (forPlayer !== player) return;
+                document.title = "shown";
+                setTimeout(() => redraw(() => {
+                    if (forPlayer !== player) return;
+                    frameShown = true;
+                    apply();
+                }), 1000 / rate);
+            });
         }, { once: true });
     }
 
-    function start() {
-        const query = new URLSearchParams(location.search);
-        const movie = query.get("movie");
-        if (!movie) return;
-        wantPlaying = query.get("play") !== "0";
+    function unload() {
+        document.title = "waiting";
+        if (player) player.remove();  // Ruffle ends the movie's instance with its element
+        player = api = null;
+        frameShown = false;
+        playing = wantPlaying = true;
+    }
+
+    // A fresh player for every movie: it starts from the first frame.
+    function load(movie, bg, play) {
+        unload();
+        wantPlaying = !!play;
         player = window.RufflePlayer.newest().createPlayer();
         document.body.appendChild(player);
         api = typeof player.ruffle === "function" ? player.ruffle() : player;
@@ -112,14 +128,13 @@ window.merolt = (function () {
         player.shadowRoot.appendChild(style);
         const menu = player.shadowRoot.getElementById("context-menu");
         if (menu) trimContextMenu(menu);
-        awaitFirstFrame();
-        const bg = query.get("bg");
+        awaitFirstFrame(player);
         api.load({ url: movie, backgroundColor: bg ? "#" + bg : null }).catch(() => {});
     }
 
-    document.addEventListener("DOMContentLoaded", start);
-
     return {
+        load,
+        unload,
         setPlaying(value) { wantPlaying = !!value; apply(); },
         // For checks: the state as the page sees it.
         state() {
