@@ -111,6 +111,21 @@ bool SameIgnoringAsciiCase(std::u16string_view A, std::u16string_view B) {
     return true;
 }
 
+// Each of Words as an MP3 clip that fits a media item, in Jobs speech processes.
+std::vector<TItemResult> SpeakAll(const std::vector<const std::u16string*>& Words, int Jobs) {
+    return MakeInProcesses(Words.size(), Jobs, [&]() -> TItemMaker {
+        auto speaker = std::make_shared<TSpeaker>();
+        return [speaker, &Words](size_t I) {
+            const std::vector<uint8_t> mp3 =
+                EncodeMp3(speaker->Speak(*Words[I]), speaker->SampleRate());
+            if (mp3.size() > static_cast<size_t>(dicformat::kMaxMediaBytes))
+                throw EMp3Error("the recording takes " + std::to_string(mp3.size()) +
+                                " bytes, more than a media item holds");
+            return mp3;
+        };
+    });
+}
+
 }  // namespace
 
 TCompileReport CompileDictd(const TDictdSource& Source, const TCompileOptions& Options,
@@ -147,17 +162,7 @@ TCompileReport CompileDictd(const TDictdSource& Source, const TCompileOptions& O
         names.push_back(&name);
         words.push_back(&text);
     }
-    std::vector<TItemResult> clips = MakeInProcesses(words.size(), Options.Jobs, [&]() -> TItemMaker {
-        auto speaker = std::make_shared<TSpeaker>();
-        return [speaker, &words](size_t I) {
-            const std::vector<uint8_t> mp3 =
-                EncodeMp3(speaker->Speak(*words[I]), speaker->SampleRate());
-            if (mp3.size() > static_cast<size_t>(dicformat::kMaxMediaBytes))
-                throw EMp3Error("the recording takes " + std::to_string(mp3.size()) +
-                                " bytes, more than a media item holds");
-            return mp3;
-        };
-    });
+    std::vector<TItemResult> clips = SpeakAll(words, Options.Jobs);
 
     std::set<std::u16string, TTextLess> unspoken;
     for (size_t i = 0; i < clips.size(); ++i) {
