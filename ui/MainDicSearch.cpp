@@ -82,6 +82,8 @@ public:
         FForm.setEnabled(true);
         FForm.PProgress->hide();
         if (FFocus) FFocus->setFocus();
+        // A scan that failed has emptied the list's selection without showing an entry.
+        FForm.UpdateActions();
     }
     TScanState(const TScanState&) = delete;
     TScanState& operator=(const TScanState&) = delete;

@@ -474,6 +474,7 @@ TEST_F(DamagedDictionarySearchTest, KeepsWhatWasFoundAndEverythingElseAsItWas) {
     Type("w100003");
     test::PressKey(Form->EWord, Qt::Key_Return);  // the single match, Tag 3
     ASSERT_EQ(Form->LBWords->Tag, 3);
+    ASSERT_TRUE(Form->ACAddToNotepad->isEnabled());
     const QString view = View();
 
     Search("seven");
@@ -490,6 +491,9 @@ TEST_F(DamagedDictionarySearchTest, KeepsWhatWasFoundAndEverythingElseAsItWas) {
     EXPECT_TRUE(Form->isEnabled());
     EXPECT_FALSE(Form->PProgress->isVisible());
     EXPECT_EQ(Form->focusWidget(), Form->EWord);
+    // The list has lost its selection, and the add command with it.
+    EXPECT_EQ(Form->LBWords->ItemIndex(), -1);
+    EXPECT_FALSE(Form->ACAddToNotepad->isEnabled());
 
     // The window goes on working.
     Type("1");
