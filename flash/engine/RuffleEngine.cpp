@@ -115,6 +115,10 @@ class TRuffleEngine : public QObject, public TMovieEngine {
         FScheme = new TMovieScheme(
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ruffle")), this);
         FProfile->installUrlSchemeHandler(MovieSchemeName, FScheme);
+        // The kept page must go before the web engine ends with the application, which
+        // would otherwise warn of trouble; when the event loop ends, widgets can still go.
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                [this] { delete FKept.data(); });
     }
 
     QWebEngineProfile* FProfile = nullptr;
