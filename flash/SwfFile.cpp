@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <fstream>
 #include <limits>
 #include <system_error>
@@ -21,45 +20,64 @@ void WriteU32(uint8_t* P, uint32_t Value) {
     for (int i = 0; i < 4; ++i) P[i] = uint8_t(Value >> (8 * i));
 }
 
-// Out holds the 8-byte header; the body goes after it. True when exactly the body's
-// length came out.
-bool Inflate(std::span<const uint8_t> In, std::vector<uint8_t>& Out) {
+// The unpacked body grows as it comes, up to the length the header claims: a few bytes
+// that claim megabytes cost only what they really unpack to.
+constexpr size_t kChunk = 64 * 1024;
+
+// Out holds the 8-byte header and is resized to header plus Length bytes of body. True
+// when exactly that much came out.
+bool Inflate(std::span<const uint8_t> In, std::vector<uint8_t>& Out, size_t Length) {
     z_stream z{};
     if (inflateInit(&z) != Z_OK) return false;
-    const size_t want = Out.size() - SwfHeaderSize;
-    // zlib counts in 32-bit units; the output is bounded by SwfMaxLength.
+    // zlib counts in 32-bit units; the sizes here are bounded by SwfMaxLength.
     z.next_in = const_cast<Bytef*>(In.data());
     z.avail_in = static_cast<uInt>(std::min<size_t>(In.size(), std::numeric_limits<uInt>::max()));
-    z.next_out = Out.data() + SwfHeaderSize;
-    z.avail_out = static_cast<uInt>(want);
-    const int rc = inflate(&z, Z_FINISH);
-    const size_t done = want - z.avail_out;
+    size_t done = 0;
+    int rc = Z_OK;
+    while (done < Length && rc == Z_OK) {
+        const size_t step = std::min(kChunk, Length - done);
+        Out.resize(SwfHeaderSize + done + step);
+        z.next_out = Out.data() + SwfHeaderSize + done;
+        z.avail_out = static_cast<uInt>(step);
+        rc = inflate(&z, Z_NO_FLUSH);  // Z_BUF_ERROR: no progress, the stream ends early
+        done += step - z.avail_out;
+    }
     inflateEnd(&z);
-    // A stream that claims more than it holds ends early: Z_BUF_ERROR with output to spare.
-    return done == want && (rc == Z_STREAM_END || rc == Z_BUF_ERROR || rc == Z_OK);
+    return done == Length;
 }
 
 // ZWS: 4 bytes compressed length, 5 bytes LZMA properties, then the LZMA data without
 // the size field of the .lzma format. liblzma reads the .lzma format, so one is formed.
-bool UnLzma(std::span<const uint8_t> In, std::vector<uint8_t>& Out) {
+bool UnLzma(std::span<const uint8_t> In, std::vector<uint8_t>& Out, size_t Length) {
     if (In.size() < 4 + 5) return false;
-    const uint64_t bodyLength = Out.size() - SwfHeaderSize;
     std::vector<uint8_t> alone;
     alone.reserve(13 + In.size() - 9);
     alone.insert(alone.end(), In.begin() + 4, In.begin() + 9);
-    for (int i = 0; i < 8; ++i) alone.push_back(uint8_t(bodyLength >> (8 * i)));
+    for (int i = 0; i < 8; ++i) alone.push_back(uint8_t(uint64_t(Length) >> (8 * i)));
     alone.insert(alone.end(), In.begin() + 9, In.end());
+    // The properties name a dictionary of up to 4 GB, which the decoder would allocate; no
+    // match reaches back further than the movie's own length, so no more is needed.
+    const uint32_t dictionary = std::max<uint32_t>(4096, uint32_t(Length));
+    if (ReadU32(alone.data() + 1) > dictionary)
+        for (int i = 0; i < 4; ++i) alone[1 + i] = uint8_t(dictionary >> (8 * i));
 
     lzma_stream s = LZMA_STREAM_INIT;
-    if (lzma_alone_decoder(&s, UINT64_MAX) != LZMA_OK) return false;
+    if (lzma_alone_decoder(&s, 4 * uint64_t(SwfMaxLength)) != LZMA_OK) return false;
     s.next_in = alone.data();
     s.avail_in = alone.size();
-    s.next_out = Out.data() + SwfHeaderSize;
-    s.avail_out = bodyLength;
-    const lzma_ret rc = lzma_code(&s, LZMA_FINISH);
-    const bool complete = s.avail_out == 0;
+    size_t done = 0;
+    lzma_ret rc = LZMA_OK;
+    while (done < Length && rc == LZMA_OK) {
+        const size_t step = std::min(kChunk, Length - done);
+        Out.resize(SwfHeaderSize + done + step);
+        s.next_out = Out.data() + SwfHeaderSize + done;
+        s.avail_out = step;
+        rc = lzma_code(&s, LZMA_FINISH);
+        done += step - s.avail_out;
+        if (s.avail_in == 0 && s.avail_out != 0) break;  // the stream ends early
+    }
     lzma_end(&s);
-    return complete && (rc == LZMA_STREAM_END || rc == LZMA_OK);
+    return done == Length;
 }
 
 }  // namespace
@@ -90,9 +108,10 @@ std::optional<std::vector<uint8_t>> InflateSwf(std::span<const uint8_t> Bytes) {
         if (Bytes.size() > SwfMaxLength) return std::nullopt;
         out.assign(Bytes.begin(), Bytes.end());
     } else {
-        out.resize(length);
-        std::memcpy(out.data(), Bytes.data(), SwfHeaderSize);
-        const bool ok = Bytes[0] == 'C' ? Inflate(body, out) : UnLzma(body, out);
+        out.assign(Bytes.begin(), Bytes.begin() + SwfHeaderSize);
+        const size_t bodyLength = length - SwfHeaderSize;
+        const bool ok = Bytes[0] == 'C' ? Inflate(body, out, bodyLength)
+                                        : UnLzma(body, out, bodyLength);
         if (!ok) return std::nullopt;
     }
     out[0] = 'F';

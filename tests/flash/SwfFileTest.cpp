@@ -94,6 +94,15 @@ TEST(SwfInflate, AllThreeFormsGiveTheSameMovie) {
     }
 }
 
+TEST(SwfInflate, AnLzmaDictionaryLargerThanTheMovieIsNotTakenAtItsWord) {
+    const TBytes fws = test::ColourFrames({0xFF0000, 0x00FF00}, 12);
+    TBytes zws = Lzma(fws);
+    std::fill(zws.begin() + 13, zws.begin() + 17, 0xFF);  // a 4 GB dictionary
+    auto out = InflateSwf(zws);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(*out, fws);
+}
+
 TEST(SwfInflate, DamagedOrOversizedMoviesGiveNothing) {
     const TBytes fws = test::ColourFrames({0xFF0000, 0x00FF00}, 12);
     TBytes cws = test::Compressed(fws);
