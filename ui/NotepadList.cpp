@@ -62,43 +62,10 @@ int TNotepadWordsModel::IndexOf(const AnsiString& Word) const {
     return -1;
 }
 
-int TNotepadWordsModel::rowCount(const QModelIndex& Parent) const {
-    return Parent.isValid() ? 0 : Count();
-}
-
-QVariant TNotepadWordsModel::data(const QModelIndex& Index, int Role) const {
-    if (!Index.isValid() || Index.row() >= Count()) return {};
-    if (Role == Qt::DisplayRole) {
-        const std::u16string wide = AnsiToWide(Item(Index.row()));
-        return QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size()));
-    }
-    if (Role == Qt::SizeHintRole) return QSize(-1, kItemHeight);
-    return {};
-}
-
-TNotepadListBox::TNotepadListBox(QWidget* Parent) : QListView(Parent), FModel(this) {
+TNotepadListBox::TNotepadListBox(QWidget* Parent) : TAnsiListBox(Parent), FModel(this) {
     setModel(&FModel);
-    setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(&FModel, &TNotepadWordsModel::Changed, this, &TNotepadListBox::Changed);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TNotepadListBox::Changed);
-}
-
-int TNotepadListBox::ItemIndex() const {
-    const QModelIndexList rows = selectionModel()->selectedIndexes();
-    return rows.isEmpty() ? -1 : rows.first().row();
-}
-
-void TNotepadListBox::SetItemIndex(int Row) {
-    if (Row >= 0 && Row < Count()) {
-        const QModelIndex index = FModel.index(Row);
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-        scrollTo(index);
-    } else {
-        selectionModel()->clearSelection();
-    }
 }
 
 }  // namespace merolt

@@ -3,23 +3,16 @@
 // under the case-insensitive collation the dictionaries use. The list itself lets
 // duplicates in; only the add command keeps them out.
 
-#include <QAbstractListModel>
-#include <QListView>
-#include <span>
 #include <vector>
 
-#include "CodePage.h"
+#include "AnsiListBox.h"
 
 namespace merolt {
 
-class TNotepadWordsModel : public QAbstractListModel {
+class TNotepadWordsModel : public TAnsiListModel {
     Q_OBJECT
 public:
-    using QAbstractListModel::QAbstractListModel;
-
-    int Count() const { return static_cast<int>(FItems.size()); }
-    const AnsiString& Item(int Row) const { return FItems[static_cast<size_t>(Row)]; }
-    std::span<const AnsiString> Strings() const { return FItems; }
+    using TAnsiListModel::TAnsiListModel;
 
     // Puts Word at its sorted place, after any equal words; its row.
     int Add(const AnsiString& Word);
@@ -31,21 +24,13 @@ public:
     // counts), or -1.
     int IndexOf(const AnsiString& Word) const;
 
-    int rowCount(const QModelIndex& Parent = {}) const override;
-    QVariant data(const QModelIndex& Index, int Role) const override;
-
-    static constexpr int kItemHeight = 20;
-
 signals:
     // After every change of the items.
     void Changed();
-
-private:
-    std::vector<AnsiString> FItems;
 };
 
-// The list box over the words: single selection, -1 for none.
-class TNotepadListBox : public QListView {
+// The list box over the words.
+class TNotepadListBox : public TAnsiListBox {
     Q_OBJECT
 public:
     explicit TNotepadListBox(QWidget* Parent);
@@ -53,8 +38,6 @@ public:
     TNotepadWordsModel& Items() { return FModel; }
     const TNotepadWordsModel& Items() const { return FModel; }
     int Count() const { return FModel.Count(); }
-    int ItemIndex() const;
-    void SetItemIndex(int Row);
 
 signals:
     // After a change of the items or of the selection.

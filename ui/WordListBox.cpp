@@ -2,8 +2,6 @@
 
 #include <QItemSelectionModel>
 
-#include "CodePage.h"
-
 namespace merolt {
 
 void TWordListModel::BeginUpdate() { ++FUpdating; }
@@ -36,46 +34,11 @@ void TWordListModel::Add(const AnsiString& Item) {
     Changed();
 }
 
-int TWordListModel::rowCount(const QModelIndex& Parent) const {
-    return Parent.isValid() ? 0 : Count();
-}
-
-QVariant TWordListModel::data(const QModelIndex& Index, int Role) const {
-    if (!Index.isValid() || Index.row() >= Count()) return {};
-    if (Role == Qt::DisplayRole) {
-        const std::u16string wide = AnsiToWide(Item(Index.row()));
-        return QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size()));
-    }
-    if (Role == Qt::SizeHintRole) return QSize(-1, kItemHeight);
-    return {};
-}
-
-TWordListBox::TWordListBox(QWidget* Parent) : QListView(Parent), FModel(this) {
+TWordListBox::TWordListBox(QWidget* Parent) : TAnsiListBox(Parent), FModel(this) {
     setModel(&FModel);
-    setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!FSettingIndex) emit UserSelectionChanged();
+        if (!SettingIndex()) emit UserSelectionChanged();
     });
-}
-
-int TWordListBox::ItemIndex() const {
-    const QModelIndexList rows = selectionModel()->selectedIndexes();
-    return rows.isEmpty() ? -1 : rows.first().row();
-}
-
-void TWordListBox::SetItemIndex(int Row) {
-    FSettingIndex = true;
-    if (Row >= 0 && Row < Count()) {
-        const QModelIndex index = FModel.index(Row);
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-        scrollTo(index);
-    } else {
-        selectionModel()->clearSelection();
-    }
-    FSettingIndex = false;
 }
 
 AnsiString TWordListBox::SelectedText() const {
