@@ -136,10 +136,5 @@ window.merolt = (function () {
         load,
         unload,
         setPlaying(value) { wantPlaying = !!value; apply(); },
-        // For checks: the state as the page sees it.
-        state() {
-            return { movie: !!player, frameShown, playing, wantPlaying,
-                     readyState: api ? api.readyState : -1 };
-        },
     };
 })();

@@ -184,6 +184,26 @@ TEST_F(MoviePlayerTest, TheSameMovieWithLoopOnStartsAgain) {
     EXPECT_TRUE(WaitUntil([&] { return PixelAt(centre) != held; }, 5000));
 }
 
+TEST_F(MoviePlayerTest, AHoldBeforeTheFirstFrameShowsTheFirstFrame) {
+    // As the hidden course window does: load, stop, and only then the control is shown.
+    Put("hold.swf", Traffic());
+    QWidget window;
+    window.setGeometry(0, 0, 770, 550);
+    TShockwaveFlash control(&window);
+    control.LoadMovie(0, QString::fromStdString((FDir.Path() / "hold.swf").string()));
+    control.SetBGColor(QStringLiteral("000000"));
+    control.StopPlay();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint centre = control.mapToGlobal(control.rect().center());
+    ASSERT_TRUE(WaitUntil([&] { return PixelAt(centre) != 0; })) << "the area stayed black";
+    EXPECT_EQ(PixelAt(centre), Red);
+    Spend(2000);  // playing, the movie would be at its end by now
+    EXPECT_EQ(PixelAt(centre), Red);
+    control.Play();
+    EXPECT_TRUE(WaitUntil([&] { return PixelAt(centre) == Blue; }, 5000));
+}
+
 TEST_F(MoviePlayerTest, FilesThatAreNoMovieShowBlack) {
     std::string noise(4000, '\0');
     for (size_t i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919) >> 3);
@@ -216,5 +236,9 @@ TEST_F(MoviePlayerTest, FilesThatAreNoMovieShowBlack) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int rc = RUN_ALL_TESTS();
+    // Ends as the program does, through the event loop, so the player lets go of its page.
+    QMetaObject::invokeMethod(&app, &QApplication::quit, Qt::QueuedConnection);
+    QApplication::exec();
+    return rc;
 }
