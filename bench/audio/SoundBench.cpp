@@ -17,7 +17,6 @@
 #include "DictionaryWriter.h"
 #include "EntryText.h"
 #include "EntryView.h"
-#include "Fonts.h"
 #include "MainDic.h"
 #include "ProgramFolder.h"
 #include "QtText.h"
@@ -149,13 +148,3 @@ BENCHMARK(BM_PressToPlaying)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace merolt
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    merolt::InstallFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

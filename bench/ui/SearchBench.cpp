@@ -28,7 +28,6 @@
 
 #include "DictionaryWriter.h"
 #include "EntryView.h"
-#include "Fonts.h"
 #include "InputBox.h"
 #include "MainDic.h"
 #include "MeroltDictionary.h"
@@ -309,13 +308,3 @@ BENCHMARK(BM_MarkManyOccurrences)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace merolt
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    merolt::InstallFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -15,7 +15,6 @@
 
 #include "DictionaryWriter.h"
 #include "EntryView.h"
-#include "Fonts.h"
 #include "MainDic.h"
 #include "WordListBox.h"
 
@@ -102,13 +101,3 @@ BENCHMARK(BM_KeystrokeToLayout)->Unit(benchmark::kMillisecond)->Repetitions(5)->
 
 }  // namespace
 }  // namespace merolt
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    merolt::InstallFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
