@@ -4,7 +4,7 @@
 # Usage: bench/flash/movie_bench.sh BENCH_MOVIE [RUNS]
 set -euo pipefail
 bench=$(readlink -f "$1") runs=${2:-5}
-with_xvfb=$(dirname "$0")/../../tests/flash/with_xvfb.sh
+with_xvfb=$(dirname "$0")/../../tests/common/with_xvfb.sh
 for _ in $(seq "$runs"); do
     "$with_xvfb" "$bench" --benchmark_filter=Cold 2>/dev/null | grep '^BM_'
 done

@@ -1,26 +1,22 @@
 #!/usr/bin/env bash
 # Whole-process start-up: from exec to the main window mapped on a virtual display, with
 # the dictionaries of FOLDER. Usage: bench/ui/startup.sh MEROLT FOLDER [RUNS]
+# (it starts its own display: tests/common/with_xvfb.sh)
 # Prints each run and the median in milliseconds.
 set -euo pipefail
 merolt=$(readlink -f "$1") folder=$2 runs=${3:-11}
-for n in $(seq 141 190); do
-    [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]] && { display=:$n; break; }
-done
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY=$display
-# The socket appears before the server answers: wait for an answer.
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-unset QT_QPA_PLATFORM
+if [[ -z ${MEROLT_IN_XVFB:-} ]]; then
+    MEROLT_IN_XVFB=1 exec "$(dirname "$0")/../../tests/common/with_xvfb.sh" "$0" "$@"
+fi
 cd "$folder"
 times=()
 for _ in $(seq "$runs"); do
     start=$(date +%s%N)
     "$merolt" >/dev/null 2>&1 &
     pid=$!
-    until xdotool search --onlyvisible --name "^Merolt Słownik multimedialny Tavrin$" >/dev/null 2>&1; do
+    for _ in $(seq 5000); do
+        xdotool search --onlyvisible --name "^Merolt Słownik multimedialny Tavrin$" >/dev/null 2>&1 && break
+        kill -0 "$pid" 2>/dev/null || { echo "startup: the program died" >&2; exit 1; }
         sleep 0.002
     done
     end=$(date +%s%N)

@@ -2,15 +2,14 @@
 # Starts the real program from its own folder in a virtual display and uses it as a
 # person would: types a word, presses Enter, switches the direction from the menu and
 # closes the window from the menu. Fails if the program dies, hangs or exits non-zero.
-# Usage: e2e_main_window.sh MEROLT DICBUILD EN_SOURCE PL_SOURCE
+# Usage: with_xvfb.sh e2e_main_window.sh MEROLT DICBUILD EN_SOURCE PL_SOURCE
 set -euo pipefail
 merolt=$1 dicbuild=$2 en_source=$3 pl_source=$4
 
 work=$(mktemp -d)
-xvfb_pid="" app_pid=""
+app_pid=""
 cleanup() {
     [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -19,18 +18,6 @@ fail() { echo "e2e: $*" >&2; [[ -f $work/log ]] && sed 's/^/  program: /' "$work
 cp "$merolt" "$work/merolt"
 "$dicbuild" --from-jsonl "$en_source" --out "$work/ang_pl.dic"
 "$dicbuild" --from-jsonl "$pl_source" --out "$work/pl_ang.dic"
-
-# A display number nobody uses.
-for n in $(seq 91 140); do
-    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=:$n; break; fi
-done
-[[ -n ${display:-} ]] || fail "no free display number"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-# The socket appears before the server answers: wait for an answer.
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-unset QT_QPA_PLATFORM
 
 cd "$work"
 ./merolt >"$work/log" 2>&1 &

@@ -3,16 +3,14 @@
 # movies, "Kursy angielskiego" -> "Dla początkujących" shows the full-screen presentation,
 # the close picture ends it and the program ends normally; without them, the command shows
 # nothing and the program still starts and ends normally.
-# Usage: e2e_course.sh BIN_FOLDER DICBUILD EN_SOURCE PL_SOURCE
+# Usage: with_xvfb.sh e2e_course.sh BIN_FOLDER DICBUILD EN_SOURCE PL_SOURCE
 set -euo pipefail
 bin=$1 dicbuild=$2 en_source=$3 pl_source=$4
 
 work=$(mktemp -d)
-xvfb_pid="" app_pid=""
+app_pid=""
 cleanup() {
     [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-    # Waits for the server to be gone, so that the next user of the number finds it free.
-    [[ -n $xvfb_pid ]] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; } || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -24,26 +22,6 @@ cp -r "$bin/ruffle" "$work/ruffle"
 "$dicbuild" --from-jsonl "$en_source" --out "$work/ang_pl.dic" >/dev/null
 "$dicbuild" --from-jsonl "$pl_source" --out "$work/pl_ang.dic" >/dev/null
 
-# A display number nobody uses, and a server that answers on it (the socket appears before
-# the server answers; another program may take the number first).
-display=""
-for n in $(seq 241 290); do
-    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 100); do DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-    # The answer must come from this server, not from one that is still closing there.
-    if kill -0 "$XVFB_PID" 2>/dev/null && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1
-    then
-        display=":$n"
-        break
-    fi
-    kill "$XVFB_PID" 2>/dev/null || true
-done
-[[ -n $display ]] || fail "no virtual display could be started"
-xvfb_pid=$XVFB_PID
-export DISPLAY=$display
-unset QT_QPA_PLATFORM
 cd "$work"
 
 alive() { kill -0 "$app_pid" 2>/dev/null || fail "the program died"; }
