@@ -1,5 +1,7 @@
 #include "AttachedSounds.h"
 
+#include <algorithm>
+
 #include "DicFormat.h"
 #include "Exceptions.h"
 #include "LittleEndian.h"
@@ -36,6 +38,21 @@ bool TAttachedSounds::FindRange(int32_t Pos, TSoundRange& Range) const {
         }
     }
     return false;
+}
+
+AnsiString TrimMediaName(std::string_view Piece) {
+    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!Piece.empty() && blank(Piece.front())) Piece.remove_prefix(1);
+    while (!Piece.empty() && blank(Piece.back())) Piece.remove_suffix(1);
+    AnsiString name(Piece);
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
+AnsiString CutMediaName(std::string_view Plain, const TSoundRange& Range) {
+    const size_t start = Range.FromPos == 0 ? 0 : Range.FromPos - 1u;
+    if (start >= Plain.size() || Range.FromPos > Range.ToPos) return {};
+    return TrimMediaName(Plain.substr(start, size_t{Range.ToPos} - Range.FromPos + 1u));
 }
 
 }  // namespace merolt

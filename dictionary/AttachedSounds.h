@@ -3,8 +3,10 @@
 // whose words have a recording among the dictionary's media items.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
+#include "CodePage.h"
 #include "Streams.h"
 
 namespace merolt {
@@ -31,5 +33,15 @@ public:
 private:
     std::vector<TSoundRange> FRanges;
 };
+
+// The media name of a piece of the entry view's 8-bit plain text: without the characters
+// 0 to 32 at either end, every space made "_".
+AnsiString TrimMediaName(std::string_view Piece);
+
+// The media name the entry view cuts for Range from its 8-bit plain text: the piece that
+// starts one position before FromPos (at 0 when FromPos is 0) and is ToPos - FromPos + 1
+// characters long, cut short at the end of the text, trimmed as above. The dictionary
+// compiler places its ranges for exactly this cut (docs/dic-format.md).
+AnsiString CutMediaName(std::string_view Plain, const TSoundRange& Range);
 
 }  // namespace merolt

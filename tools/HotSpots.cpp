@@ -7,35 +7,17 @@
 #include "RtfEntryWriter.h"
 
 namespace merolt {
-namespace {
-
-// The view holds its text as 8-bit characters: names pass through the code page.
-std::u16string ThroughCodePage(std::u16string_view Text) { return AnsiToWide(WideToAnsi(Text)); }
-
-std::u16string TrimmedName(std::u16string_view Piece) {
-    size_t b = 0, e = Piece.size();
-    while (b < e && Piece[b] <= 32) ++b;
-    while (e > b && Piece[e - 1] <= 32) --e;
-    std::u16string name(Piece.substr(b, e - b));
-    std::replace(name.begin(), name.end(), u' ', u'_');
-    return name;
-}
-
-}  // namespace
-
 std::u16string ViewPlainText(std::u16string_view EntryText) {
     return EntryPlainTextOfWide(EntryText);
 }
 
+// The view holds its text as 8-bit characters: names pass through the code page.
 std::u16string CutMediaName(std::u16string_view Plain, const TSoundRange& Range) {
-    const size_t start = Range.FromPos == 0 ? 0 : Range.FromPos - 1u;
-    const int64_t count = int64_t{Range.ToPos} - Range.FromPos + 1;
-    if (count <= 0 || start >= Plain.size()) return {};
-    return ThroughCodePage(TrimmedName(Plain.substr(start, static_cast<size_t>(count))));
+    return AnsiToWide(CutMediaName(WideToAnsi(Plain), Range));
 }
 
 std::u16string MediaNameOf(std::u16string_view Word) {
-    return ThroughCodePage(TrimmedName(Word));
+    return AnsiToWide(TrimMediaName(WideToAnsi(Word)));
 }
 
 bool RangeForWord(std::u16string_view Plain, size_t From, size_t To, std::u16string_view Name,

@@ -19,23 +19,6 @@
 namespace merolt {
 namespace {
 
-// The media name a hot-spot stands for, cut from the view's 8-bit plain text: the piece
-// that starts one position before FromPos (at 0 for a range at 0), ToPos - FromPos + 1
-// characters long and cut short at the end of the text, without the characters 0 to 32
-// at either end, every space made "_". The dictionary compiler places its ranges for
-// exactly this cut (docs/dic-format.md).
-AnsiString CutMediaName(const AnsiString& Plain, const TSoundRange& Range) {
-    const size_t start = Range.FromPos == 0 ? 0 : Range.FromPos - 1u;
-    if (start >= Plain.size() || Range.FromPos > Range.ToPos) return {};
-    AnsiString name = Plain.substr(start, size_t{Range.ToPos} - Range.FromPos + 1u);
-    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    const auto first = std::find_if_not(name.begin(), name.end(), blank);
-    const auto last = std::find_if_not(name.rbegin(), name.rend(), blank).base();
-    name = first < last ? AnsiString(first, last) : AnsiString();
-    std::replace(name.begin(), name.end(), ' ', '_');
-    return name;
-}
-
 // The second press of a double click reaches the view as a double-click event; it is a
 // press like any other, and the view reports it as one.
 class TDoubleClickPress : public QObject {

@@ -162,5 +162,25 @@ TEST_F(MediaTest, ItemPastTheEndRaises) {
     EXPECT_THROW(d.ExtractMedia("s", &m, false), EReadError);
 }
 
+TEST(CutMediaName, CutsWhatTheViewCuts) {
+    // Plain text of an entry: "hot dog" at 0..6, CR LF at 7..8, "n cat" at 9..13.
+    const AnsiString plain = "hot dog\r\nn cat";
+    struct {
+        TSoundRange Range;
+        const char* Name;
+    } cases[] = {
+        {{0, 6}, "hot_dog"},   // a range at 0: the piece starts at the first character
+        {{1, 7}, "hot_dog"},   // the piece starts one before FromPos
+        {{11, 14}, "cat"},     // " cat" trimmed
+        {{8, 10}, "n"},        // CR LF trimmed away
+        {{8, 9}, ""},          // only control characters
+        {{13, 40}, "at"},      // cut short at the end of the text
+        {{30, 40}, ""},        // beyond the end
+        {{5, 4}, ""},          // FromPos above ToPos
+    };
+    for (const auto& c : cases) EXPECT_EQ(CutMediaName(plain, c.Range), c.Name) << c.Range.FromPos;
+    EXPECT_EQ(TrimMediaName(" \tice  cream\x01"), "ice__cream");
+}
+
 }  // namespace
 }  // namespace merolt
