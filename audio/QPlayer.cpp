@@ -4,10 +4,15 @@ namespace merolt {
 
 using namespace audiere;
 
-TPlayer::TPlayer() {
-    LoadAudiere();
-    if (AdrOpenDevice != nullptr) FDevice = AdrOpenDevice("autodetect", "");
-    if (FDevice != nullptr) FDevice->ref();
+TPlayer::TPlayer() { LoadAudiere(); }
+
+bool TPlayer::DeviceOpen() {
+    if (!FDeviceTried) {
+        FDeviceTried = true;
+        if (AdrOpenDevice != nullptr) FDevice = AdrOpenDevice("autodetect", "");
+        if (FDevice != nullptr) FDevice->ref();
+    }
+    return FDevice != nullptr;
 }
 
 TPlayer::~TPlayer() {
@@ -42,7 +47,7 @@ void TPlayer::Open(const std::string& FileName) {
         FOutputStream = nullptr;
     }
     // Without a device no source is opened: the file stays untouched.
-    if (FDevice == nullptr || AdrOpenSampleSource == nullptr || AdrOpenSound == nullptr) return;
+    if (!DeviceOpen() || AdrOpenSampleSource == nullptr || AdrOpenSound == nullptr) return;
     SampleSource* source = AdrOpenSampleSource(FileName.c_str(), FF_MP3);
     FOutputStream = AdrOpenSound(FDevice, source, true);
     if (FOutputStream == nullptr) return;

@@ -2,6 +2,10 @@
 // The one sound player of the program: one output device for its whole life and at most
 // one sound, a file played from disk. Without a sound device, or with a file that does
 // not decode, it plays nothing and reports nothing.
+//
+// The device is opened when the first sound is: finding and opening a sound device can
+// take a tenth of a second (more where there is no sound server), which the program's
+// start-up need not wait for.
 
 #include <string>
 
@@ -11,7 +15,7 @@ namespace merolt {
 
 class TPlayer {
 public:
-    // Opens the device; no sound is open afterwards.
+    // No sound is open afterwards; the device opens with the first sound.
     TPlayer();
     // Stops a playing sound at once and lets go of it and of the device.
     ~TPlayer();
@@ -31,6 +35,10 @@ public:
     void Play();
 
 private:
+    // Opens the device the first time it is needed; false when there is none.
+    bool DeviceOpen();
+
+    bool FDeviceTried = false;
     audiere::AudioDevice* FDevice = nullptr;
     audiere::OutputStream* FOutputStream = nullptr;
 };

@@ -32,15 +32,16 @@ protected:
         test::WriteFileBytes(Loud, test::LoudClip());
         test::WriteFileBytes(Quiet, test::QuietClip());
         Player = std::make_unique<TPlayer>();
-        Output.TakeFormat();
-        ASSERT_TRUE(Output.HasFormat());
     }
 
     // Waits until Seconds of Level have gone out.
     void WaitFor(char Level, double Seconds) {
         ASSERT_TRUE(WaitUntil([&] { return Output.Seconds(Level) >= Seconds; }));
     }
+    // The device is open while a sound plays: its format is read then, for the output
+    // to be read after the device has closed.
     void WaitForEnd() {
+        ASSERT_TRUE(Output.HasFormat());
         ASSERT_TRUE(WaitUntil([&] { return !Player->IsPlaying(); }));
     }
     // Lets the device write Seconds more of output, whatever it holds.

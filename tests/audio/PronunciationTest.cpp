@@ -73,8 +73,6 @@ protected:
         WriteSoundDictionaries(Dir.Path());
         Output = std::make_unique<test::TSoundOutput>(Dir.Path() / "output.raw");
         Start();
-        Output->TakeFormat();
-        ASSERT_TRUE(Output->HasFormat());
     }
     void TearDown() override {
         Form.reset();
@@ -129,7 +127,12 @@ protected:
     }
     bool Hand() const { return Form->REdit->viewport()->cursor().shape() == Qt::PointingHandCursor; }
     bool Playing() const { return Form->FPlayer && Form->FPlayer->IsPlaying(); }
-    void WaitForEnd() { ASSERT_TRUE(WaitUntil([&] { return !Playing(); })); }
+    // The device is open while a sound plays: its format is read then, for the output
+    // to be read after the program has ended.
+    void WaitForEnd() {
+        ASSERT_TRUE(Output->HasFormat());
+        ASSERT_TRUE(WaitUntil([&] { return !Playing(); }));
+    }
     void WaitFor(char Level, double Seconds) {
         ASSERT_TRUE(WaitUntil([&] { return Output->Seconds(Level) >= Seconds; }));
     }
@@ -358,12 +361,12 @@ TEST_F(PronunciationTest, WithoutASoundDeviceTheProgramWorksAndPlaysNothing) {
     const std::string saved = old ? old : "";
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     Start();
-    ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     EXPECT_EQ(Box.Texts, QStringList());
     Show("hello");
     Hover(1);
     EXPECT_TRUE(Hand());
-    Press();
+    Press();  // the player looks for its device with its first sound
+    ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     EXPECT_FALSE(Playing());
     EXPECT_TRUE(Box.Texts.isEmpty());
 }

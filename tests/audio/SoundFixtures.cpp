@@ -58,12 +58,14 @@ TSoundOutput::TSoundOutput(const std::filesystem::path& File) : FFile(File) {
 
 TSoundOutput::~TSoundOutput() { ::unsetenv("SDL_DISKAUDIOFILE"); }
 
-void TSoundOutput::TakeFormat() {
+bool TSoundOutput::HasFormat() const {
+    if (FFrequency > 0) return true;
     Uint16 format = 0;
     if (Mix_QuerySpec(&FFrequency, &format, &FChannels) == 0 || format != AUDIO_S16SYS) {
         FFrequency = 0;
         FChannels = 0;
     }
+    return FFrequency > 0;
 }
 
 std::vector<int16_t> TSoundOutput::Samples() const {

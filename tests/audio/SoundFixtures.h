@@ -37,9 +37,9 @@ public:
     TSoundOutput(const TSoundOutput&) = delete;
     TSoundOutput& operator=(const TSoundOutput&) = delete;
 
-    // Reads the device's format; call while the device is open.
-    void TakeFormat();
-    bool HasFormat() const { return FFrequency > 0; }
+    // Whether the device's format is known: it is read the first time it is asked for
+    // while the device is open (the player opens its device with its first sound).
+    bool HasFormat() const;
 
     // The level of each 10 ms of output so far.
     std::string Levels() const;
@@ -56,8 +56,8 @@ private:
     std::vector<int16_t> Samples() const;
 
     std::filesystem::path FFile;
-    int FFrequency = 0;
-    int FChannels = 0;
+    mutable int FFrequency = 0;
+    mutable int FChannels = 0;
 };
 
 // Polls Condition until it holds or Timeout passes; whether it held. The timeout is a
