@@ -12,7 +12,7 @@ cd "$folder"
 times=()
 for _ in $(seq "$runs"); do
     start=$(date +%s%N)
-    "$merolt" >/dev/null 2>&1 &
+    "$merolt" >>"${STARTUP_LOG:-/dev/null}" 2>&1 &
     pid=$!
     for _ in $(seq 5000); do
         xdotool search --onlyvisible --name "^Merolt Słownik multimedialny Tavrin$" >/dev/null 2>&1 && break

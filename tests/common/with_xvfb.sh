@@ -7,7 +7,9 @@ set -euo pipefail
 display=""
 for n in $(seq 191 240); do
     [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    # -noreset: the server would otherwise reset, refusing connections for a moment,
+    # whenever its last client leaves (between two runs of the program, say).
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
     # The answer must come from this server, not from one that is still closing there.
