@@ -5,42 +5,13 @@
 # nothing and the program still starts and ends normally.
 # Usage: with_xvfb.sh e2e_course.sh BIN_FOLDER DICBUILD EN_SOURCE PL_SOURCE
 set -euo pipefail
+source "$(dirname "$0")/../common/e2e_program.sh"
 bin=$1 dicbuild=$2 en_source=$3 pl_source=$4
 
-work=$(mktemp -d)
-app_pid=""
-cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "e2e: $*" >&2; [[ -f $work/log ]] && sed 's/^/  program: /' "$work/log" >&2; exit 1; }
-
 # The program's folder as it is installed: the program, the player, Ruffle, the movies.
-cp "$bin/merolt" "$bin/merolt_ruffle.so" "$bin"/*.swf "$work/"
-cp -r "$bin/ruffle" "$work/ruffle"
-"$dicbuild" --from-jsonl "$en_source" --out "$work/ang_pl.dic" >/dev/null
-"$dicbuild" --from-jsonl "$pl_source" --out "$work/pl_ang.dic" >/dev/null
-
-cd "$work"
-
-alive() { kill -0 "$app_pid" 2>/dev/null || fail "the program died"; }
-visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
-
-start() {
-    ./merolt >>"$work/log" 2>&1 &
-    app_pid=$!
-    main=""
-    for _ in $(seq 100); do
-        main=$(visible "^Merolt Słownik multimedialny Tavrin$")
-        [[ -n $main ]] && break
-        alive
-        sleep 0.1
-    done
-    [[ -n $main ]] || fail "no main window after 10 s"
-    sleep 0.5
-    eval "$(xdotool getwindowgeometry --shell "$main")"
-}
+cp "$bin/merolt" "$bin/merolt_ruffle.so" "$bin"/*.swf "$WORK/"
+cp -r "$bin/ruffle" "$WORK/ruffle"
+make_dictionaries "$dicbuild" "$en_source" "$pl_source"
 
 # "Narzędzia" opens; Right three times reaches "Kursy angielskiego"; its first item.
 choose_beginners() {
@@ -51,19 +22,7 @@ choose_beginners() {
     xdotool key Return
 }
 
-finish() {
-    xdotool mousemove $((X + 30)) $((Y + 10)) click 1  # Zamknij
-    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Zamknij"
-    set +e
-    wait "$app_pid"
-    local rc=$?
-    set -e
-    app_pid=""
-    [[ $rc -eq 0 ]] || fail "the program exited with code $rc"
-}
-
-start
+start_program
 choose_beginners
 show=""
 for _ in $(seq 100); do
@@ -82,15 +41,15 @@ xdotool mousemove 1013 10 click 1  # the close picture
 for _ in $(seq 50); do [[ -z $(visible "^O kursie...$") ]] && break; sleep 0.1; done
 [[ -z $(visible "^O kursie...$") ]] || fail "the close picture did not close the presentation"
 alive
-finish
-grep -q "no movie player" "$work/log" && fail "the player was not found"
+close_program
+grep -q "no movie player" "$WORK/log" && fail "the player was not found"
 
 # Without the movies: nothing shows, nothing is said.
-rm "$work"/*.swf
-start
+rm "$WORK"/*.swf
+start_program
 choose_beginners
 sleep 2
 alive
 [[ -z $(visible "^O kursie...$") ]] || fail "a presentation window without its movie"
-finish
+close_program
 echo "e2e: course presentation shown and closed; without the movies nothing shown; exit code 0"
