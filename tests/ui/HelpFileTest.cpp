@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -21,15 +22,24 @@ const QString kHelpSources = QStringLiteral(MEROLT_HELP_SOURCE_DIR);
 
 QString HelpFile() { return QDir(QCoreApplication::applicationDirPath()).filePath("Pomoc.chm"); }
 
-// Runs chmls; its standard output, or a failure.
+// Runs chmls; its standard output, or a failure. chmls locks the file it opens, so a
+// chmls of another test running at the same moment makes it fail with "Try again":
+// it is then run again.
 ::testing::AssertionResult Chmls(const QStringList& Arguments, QByteArray& Output) {
-    QProcess p;
-    p.start(QStringLiteral(MEROLT_CHMLS), Arguments);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return ::testing::AssertionFailure() << "chmls " << Arguments.join(' ').toStdString()
-                                             << " failed: " << p.readAllStandardError().toStdString();
-    Output = p.readAllStandardOutput();
-    return ::testing::AssertionSuccess();
+    QByteArray errors;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        QProcess p;
+        p.start(QStringLiteral(MEROLT_CHMLS), Arguments);
+        if (p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) {
+            Output = p.readAllStandardOutput();
+            return ::testing::AssertionSuccess();
+        }
+        errors = p.readAllStandardError() + p.readAllStandardOutput();
+        if (!errors.contains("Try again")) break;
+        QThread::msleep(100);
+    }
+    return ::testing::AssertionFailure() << "chmls " << Arguments.join(' ').toStdString()
+                                         << " failed: " << errors.toStdString();
 }
 
 QString ReadSource(const QString& Name) {
