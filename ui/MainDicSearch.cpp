@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Collation.h"
 #include "EntryView.h"
 #include "ErrorBox.h"
 #include "InputBox.h"
@@ -145,7 +146,9 @@ void TFormDictionary::SearchProgress(int Index) {
 }
 
 void TFormDictionary::HighlightSearchText() {
-    const QString searchText = EWord->text();
+    // Composed as the scan composed it, so that a phrase typed with combining marks is
+    // marked where it was found.
+    const QString searchText = FromWide(NormalizeNFC(ToWide(EWord->text())));
     const int length = static_cast<int>(searchText.size());
     // Both texts lowered the same way; the view's text does not change while marks are set.
     const AnsiString text = LowerAnsi(WideToAnsi(REdit->PlainText()));

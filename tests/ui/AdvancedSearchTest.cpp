@@ -320,6 +320,7 @@ TEST_F(AdvancedSearchTest, MarksIgnoreCaseAndOverlapAndNeedAText) {
         {"aa", u"baaab", "b[aaa]b"},  // at 1 and at 2
         {"AA", u"baAab", "b[aAa]b"},
         {"ŻÓŁ", u"żółw Żółw", "[żół]w [Żół]w"},
+        {QString::fromUtf16(u"z\u0307o\u0301\u0142"), u"żółw", "[żół]w"},  // decomposed
         {"x", u"abc", "abc"},
         {"", u"abc", "abc"},
         {"b", u"{\\rtf1 ab\\par ba}", "a[b]\r\n[b]a"},
