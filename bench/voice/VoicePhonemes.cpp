@@ -4,13 +4,13 @@
 // says with the short a of the north of England where the dictionary shows a long one.
 //   voice_phonemes mb-en1|espeak-gb < WORDS
 
-#include <espeak-ng/speak_lib.h>
-
 #include <cstdio>
 #include <exception>
 #include <iostream>
 #include <string>
 
+#include "dictionary/CodePage.h"
+#include "tools/dictd/Phonemes.h"
 #include "tools/dictd/Speech.h"
 
 int main(int argc, char** argv) {
@@ -22,14 +22,8 @@ int main(int argc, char** argv) {
     }
     try {
         TSpeaker speaker(*voice);  // selects the voice for the library
-        for (std::string word; std::getline(std::cin, word);) {
-            const void* text = word.c_str();
-            std::string ipa;
-            // One clause at a time; a word is one clause.
-            while (text != nullptr)
-                ipa += espeak_TextToPhonemes(&text, espeakCHARS_UTF8, espeakPHONEMES_IPA);
-            std::cout << word << '\t' << ipa << '\n';
-        }
+        for (std::string word; std::getline(std::cin, word);)
+            std::cout << word << '\t' << WideToUtf8(SpokenIpa(Utf8ToWide(word))) << '\n';
     } catch (const std::exception& e) {
         std::fprintf(stderr, "voice_phonemes: %s\n", e.what());
         return 2;
