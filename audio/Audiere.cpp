@@ -111,8 +111,15 @@ class TMixerSound final : public TCounted<OutputStream> {
     }
 
     void reset() override {
-        // A sound that is not on the channel starts at its beginning anyway.
-        if (Started() && Mix_PlayingMusic() != 0) Mix_RewindMusic();
+        // A sound that is not on the channel starts at its beginning anyway. The mixer's
+        // rewind would first play some 50 ms the decoder had ready from where the sound
+        // stood: a stopped sound leaves the channel instead, and a playing one starts on
+        // it again, which both begin with the sound's first sample.
+        if (!Started() || Mix_PlayingMusic() == 0) return;
+        if (Mix_PausedMusic() != 0)
+            Mix_HaltMusic();
+        else
+            Mix_PlayMusic(FMusic, FRepeat ? -1 : 0);
     }
 
     void setRepeat(bool Repeat) override { FRepeat = Repeat; }

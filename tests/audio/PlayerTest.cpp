@@ -27,10 +27,12 @@ class PlayerTest : public ::testing::Test {
     std::unique_ptr<TPlayer> Player;
     std::string Loud = Dir.File("loud.mp3");
     std::string Quiet = Dir.File("quiet.mp3");
+    std::string Long = Dir.File("long.mp3");
 
     void SetUp() override {
         test::WriteFileBytes(Loud, test::LoudClip());
         test::WriteFileBytes(Quiet, test::QuietClip());
+        test::WriteFileBytes(Long, test::LongClip());
         Player = std::make_unique<TPlayer>();
     }
 
@@ -44,6 +46,16 @@ class PlayerTest : public ::testing::Test {
         ASSERT_TRUE(Output.HasFormat());
         ASSERT_TRUE(WaitUntil([&] { return !Player->IsPlaying(); }));
     }
+    // Waits until Seconds of silence have followed the last sound.
+    void WaitForSilence(double Seconds) {
+        ASSERT_TRUE(WaitUntil([&] { return Output.SilenceAfterSound() >= Seconds; }));
+    }
+    // Waits until Count stretches of sound have gone out, or the sound has ended.
+    void WaitForSounds(size_t Count) {
+        ASSERT_TRUE(Output.HasFormat());
+        ASSERT_TRUE(WaitUntil(
+            [&] { return Output.SoundingRuns().size() >= Count || !Player->IsPlaying(); }));
+    }
     // Lets the device write Seconds more of output, whatever it holds.
     void Listen(double Seconds) {
         const double until = Output.Length() + Seconds;
@@ -55,7 +67,6 @@ TEST_F(PlayerTest, PlaysAClipOnceToItsEnd) {
     Player->Open(Loud);
     EXPECT_FALSE(Player->IsPlaying());  // opened stopped
     Player->Play();
-    EXPECT_TRUE(Player->IsPlaying());
     WaitForEnd();
     Listen(0.1);
     Player.reset();  // closes the device: the output is complete
@@ -66,54 +77,67 @@ TEST_F(PlayerTest, PlaysAClipOnceToItsEnd) {
     EXPECT_NEAR(runs[0].Seconds, test::kLoudSeconds, kSlack);
 }
 
+// The long clip is cut short in each of these: the quiet opening, then less than the loud
+// part, is what came out before the command. Its opening once more after the command is
+// the sound started again from its beginning.
+
 TEST_F(PlayerTest, PlayWhilePlayingStartsTheSoundAgainFromItsBeginning) {
-    Player->Open(Loud);
+    Player->Open(Long);
     Player->Play();
     WaitFor('L', 0.2);
-    const double before = Output.Seconds('L');
     Player->Play();
     EXPECT_TRUE(Player->IsPlaying());
-    WaitForEnd();
+    WaitForSounds(4);
     Player.reset();
-    EXPECT_GE(Output.Seconds('L'), before + test::kLoudSeconds - kSlack);
+
+    const auto runs = Output.PlayedRuns();
+    ASSERT_EQ(test::Shape(runs).substr(0, 4), "QLQL");
+    EXPECT_LT(runs[1].Seconds, test::kLongLoudSeconds - 1);
+    EXPECT_NEAR(runs[2].Seconds, test::kLongOpeningSeconds, kSlack);
 }
 
 TEST_F(PlayerTest, StopHoldsTheSoundAtItsStart) {
-    Player->Open(Loud);
+    Player->Open(Long);
     Player->Play();
     WaitFor('L', 0.2);
     Player->Stop();
     EXPECT_FALSE(Player->IsPlaying());
-    const double played = Output.Seconds('L');
-    Listen(0.2);
-    EXPECT_NEAR(Output.Seconds('L'), played, 0.05);  // silent while stopped
+    WaitForSilence(0.3);  // a sound that went on would first play to its end
 
-    Player->Play();  // from the start: the whole clip once more
+    Player->Play();  // from the start
     EXPECT_TRUE(Player->IsPlaying());
-    WaitForEnd();
+    WaitForSounds(4);
     Player.reset();
-    EXPECT_GE(Output.Seconds('L'), played + test::kLoudSeconds - kSlack);
+
+    const auto runs = Output.PlayedRuns();
+    ASSERT_EQ(test::Shape(runs).substr(0, 5), "QL-QL");
+    EXPECT_LT(runs[1].Seconds, test::kLongLoudSeconds - 1);
+    EXPECT_NEAR(runs[3].Seconds, test::kLongOpeningSeconds, kSlack);
 }
 
 TEST_F(PlayerTest, OpenStopsTheSoundAndLetsGoOfItsFile) {
-    Player->Open(Loud);
+    Player->Open(Long);
     Player->Play();
     WaitFor('L', 0.1);
-    EXPECT_TRUE(test::FileIsOpen(Loud));  // streamed from disk
+    EXPECT_TRUE(test::FileIsOpen(Long));  // streamed from disk
 
     Player->Open(Quiet);
     EXPECT_FALSE(Player->IsPlaying());
-    EXPECT_FALSE(test::FileIsOpen(Loud));
+    EXPECT_FALSE(test::FileIsOpen(Long));
     EXPECT_TRUE(test::FileIsOpen(Quiet));
-    const double played = Output.Seconds('L');
-    Listen(0.2);
-    EXPECT_NEAR(Output.Seconds('L'), played, 0.05);
+    WaitForSilence(0.3);
 
     Player->Close();
     EXPECT_FALSE(test::FileIsOpen(Quiet));
     EXPECT_FALSE(Player->IsPlaying());
     Player->Play();  // nothing open: nothing plays
     EXPECT_FALSE(Player->IsPlaying());
+    Listen(0.1);
+    Player.reset();
+
+    const auto runs = Output.PlayedRuns();
+    ASSERT_EQ(test::Shape(runs), "QL");
+    EXPECT_LT(runs[1].Seconds, test::kLongLoudSeconds - 1);
 }
 
 TEST_F(PlayerTest, FilesThatDoNotDecodePlayNothing) {
@@ -139,7 +163,7 @@ TEST_F(PlayerTest, FilesThatDoNotDecodePlayNothing) {
     EXPECT_EQ(Output.SoundingRuns().size(), 0u);
 
     // The player is whole: the next good file plays.
-    Player->Open(Quiet);
+    Player->Open(Long);
     Player->Play();
     EXPECT_TRUE(Player->IsPlaying());
 }

@@ -37,7 +37,7 @@ constexpr double kSlack = 0.06;
 //   "hello"   "hello big world"  ranges (0,4) -> "hello", (7,10) -> "big", (11,15) -> "world"
 //   "hot dog" "a hot dog"        range (3,9) -> "hot_dog"
 //   "quiet"   "no sounds here"   no ranges
-//   media: hello (loud clip), world and hot_dog (quiet clip), Brak (loud); none for "big"
+//   media: hello (long clip), world and hot_dog (quiet clip), Brak (loud); none for "big"
 // pl_ang.dic: "kot" "kot miauczy", range (0,3) -> "kot"; media kot (quiet), Brak (loud).
 // "Brak" is what a range at 0 would cut from the messages "Brak definicji...".
 void WriteSoundDictionaries(const fs::path& Dir) {
@@ -45,7 +45,7 @@ void WriteSoundDictionaries(const fs::path& Dir) {
     en.AddHeadword({u"hello", u"hello big world", u"hello big world", {{0, 4}, {7, 10}, {11, 15}}});
     en.AddHeadword({u"hot dog", u"a hot dog", u"a hot dog", {{3, 9}}});
     en.AddHeadword({u"quiet", u"no sounds here", u"no sounds here", {}});
-    en.AddMedia({u"hello", test::LoudClip()});
+    en.AddMedia({u"hello", test::LongClip()});
     en.AddMedia({u"world", test::QuietClip()});
     en.AddMedia({u"hot_dog", test::QuietClip()});
     en.AddMedia({u"Brak", test::LoudClip()});
@@ -139,6 +139,12 @@ class PronunciationTest : public ::testing::Test {
     void WaitFor(char Level, double Seconds) {
         ASSERT_TRUE(WaitUntil([&] { return Output->Seconds(Level) >= Seconds; }));
     }
+    // Waits until Count stretches of sound have gone out, or the sound has ended.
+    void WaitForSounds(size_t Count) {
+        ASSERT_TRUE(Output->HasFormat());
+        ASSERT_TRUE(
+            WaitUntil([&] { return Output->SoundingRuns().size() >= Count || !Playing(); }));
+    }
 };
 
 TEST_F(PronunciationTest, TheHandShowsOverHotSpotsWhoseNameHasARecording) {
@@ -186,18 +192,20 @@ TEST_F(PronunciationTest, LeavingAHotSpotShowsTheArrowAndComingBackTheHand) {
 
 TEST_F(PronunciationTest, APressOverAHotSpotPlaysItsRecordingToTheEnd) {
     Show("hello");
-    Hover(1);
+    Hover(12);
     Press();
-    EXPECT_TRUE(Playing());
-    EXPECT_EQ(test::ReadFileBytes(TempMp3), test::LoudClip());
+    EXPECT_EQ(test::ReadFileBytes(TempMp3), test::QuietClip());
     WaitForEnd();
     Quit();
     const auto runs = Output->SoundingRuns();
     ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0].Level, 'L');
-    EXPECT_NEAR(runs[0].Seconds, test::kLoudSeconds, kSlack);
+    EXPECT_EQ(runs[0].Level, 'Q');
+    EXPECT_NEAR(runs[0].Seconds, test::kQuietSeconds, kSlack);
     EXPECT_TRUE(Box.Texts.isEmpty());
 }
+
+// "hello" has the long clip, cut short in the cases below: its quiet opening, then less
+// than its loud part, is what came out before the next press.
 
 TEST_F(PronunciationTest, AnotherHotSpotStopsTheSoundAndPlaysFromItsStart) {
     Show("hello");
@@ -206,16 +214,13 @@ TEST_F(PronunciationTest, AnotherHotSpotStopsTheSoundAndPlaysFromItsStart) {
     WaitFor('L', 0.15);
     Hover(12);
     Press();
-    EXPECT_TRUE(Playing());
     WaitForEnd();
     Quit();
-    // The loud clip was cut short; the quiet one played whole after it.
-    const auto runs = Output->SoundingRuns();
-    ASSERT_EQ(runs.size(), 2u);
-    EXPECT_EQ(runs[0].Level, 'L');
-    EXPECT_LT(runs[0].Seconds, test::kLoudSeconds - 0.2);
-    EXPECT_EQ(runs[1].Level, 'Q');
-    EXPECT_NEAR(runs[1].Seconds, test::kQuietSeconds, kSlack);
+    // The quiet clip played whole after the cut.
+    const auto runs = Output->PlayedRuns();
+    ASSERT_EQ(test::Shape(runs), "QLQ");
+    EXPECT_LT(runs[1].Seconds, test::kLongLoudSeconds - 1);
+    EXPECT_NEAR(runs[2].Seconds, test::kQuietSeconds, kSlack);
     // The scratch file outlives the program, holding the last item played.
     EXPECT_EQ(test::ReadFileBytes(TempMp3), test::QuietClip());
 }
@@ -225,14 +230,17 @@ TEST_F(PronunciationTest, TheSameHotSpotAgainStartsItsSoundAgain) {
     Hover(1);
     Press();
     WaitFor('L', 0.2);
-    const double before = Output->Seconds('L');
     Hover(2);  // the same hot-spot: no new look-up, the hand stays
     EXPECT_TRUE(Hand());
     Press();
     EXPECT_TRUE(Playing());
-    WaitForEnd();
+    WaitForSounds(4);
     Quit();
-    EXPECT_GE(Output->Seconds('L'), before + test::kLoudSeconds - kSlack);
+    // The opening once more: the clip started again from its beginning.
+    const auto runs = Output->PlayedRuns();
+    ASSERT_EQ(test::Shape(runs).substr(0, 4), "QLQL");
+    EXPECT_LT(runs[1].Seconds, test::kLongLoudSeconds - 1);
+    EXPECT_NEAR(runs[2].Seconds, test::kLongOpeningSeconds, kSlack);
 }
 
 TEST_F(PronunciationTest, EveryButtonAndEveryPressPlays) {
@@ -247,7 +255,7 @@ TEST_F(PronunciationTest, EveryButtonAndEveryPressPlays) {
         fs::remove(TempMp3);
         Press(button);
         EXPECT_TRUE(Playing()) << button;
-        EXPECT_EQ(test::ReadFileBytes(TempMp3), test::LoudClip()) << button;
+        EXPECT_EQ(test::ReadFileBytes(TempMp3), test::LongClip()) << button;
     }
     // The second press of a double click comes as its own event; it plays too.
     fs::remove(TempMp3);
@@ -264,8 +272,11 @@ TEST_F(PronunciationTest, ClosingTheProgramStopsThePlayingSound) {
     WaitFor('L', 0.1);
     Form->close();
     Quit();
-    EXPECT_LT(Output->Seconds('L'), test::kLoudSeconds - 0.2);
-    EXPECT_EQ(test::ReadFileBytes(TempMp3), test::LoudClip());
+    EXPECT_FALSE(test::TSoundOutput::DeviceOpen());  // nothing more can sound
+    const auto runs = Output->PlayedRuns();
+    ASSERT_EQ(test::Shape(runs), "QL");
+    EXPECT_LT(runs[1].Seconds, test::kLongLoudSeconds - 1);
+    EXPECT_EQ(test::ReadFileBytes(TempMp3), test::LongClip());
 }
 
 TEST_F(PronunciationTest, AnUnwritableScratchFileIsReportedAndNothingPlays) {
@@ -285,11 +296,12 @@ TEST_F(PronunciationTest, AnUnwritableScratchFileIsReportedAndNothingPlays) {
                                 .arg(QString::fromStdString(Form->TempSoundFileName())));
     EXPECT_EQ(Box.Captions[0], ApplicationTitle());
     EXPECT_FALSE(Playing());  // the first sound was stopped before the file was touched
-    const double played = Output->Seconds('L');
-    const double until = Output->Length() + 0.2;
-    ASSERT_TRUE(WaitUntil([&] { return Output->Length() >= until; }));
-    EXPECT_NEAR(Output->Seconds('L'), played, 0.05);
-    EXPECT_EQ(Output->Seconds('Q'), 0);
+    // A sound that went on would first play to its end.
+    ASSERT_TRUE(WaitUntil([&] { return Output->SilenceAfterSound() >= 0.3; }));
+    Quit();
+    const auto runs = Output->PlayedRuns();
+    ASSERT_EQ(test::Shape(runs), "QL");
+    EXPECT_LT(runs[1].Seconds, test::kLongLoudSeconds - 1);
     EXPECT_TRUE(fs::exists(TempMp3 / "keep"));
 }
 

@@ -14,7 +14,7 @@
 
 namespace merolt::test {
 
-std::vector<uint8_t> ToneMp3(double Seconds, double Amplitude, double Frequency) {
+std::vector<uint8_t> ToneMp3(const std::vector<TTone>& Tones) {
     constexpr int kRate = 44100;
     lame_t lame = lame_init();
     lame_set_num_channels(lame, 1);
@@ -23,11 +23,12 @@ std::vector<uint8_t> ToneMp3(double Seconds, double Amplitude, double Frequency)
     lame_set_brate(lame, 64);
     if (lame_init_params(lame) < 0) throw std::runtime_error("LAME refused its parameters");
 
-    const int count = static_cast<int>(Seconds * kRate);
-    std::vector<short> pcm(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        pcm[static_cast<size_t>(i)] = static_cast<short>(
-            Amplitude * 32767 * std::sin(2 * std::numbers::pi * Frequency * i / kRate));
+    std::vector<short> pcm;
+    for (const TTone& t : Tones)
+        for (int i = 0; i < static_cast<int>(t.Seconds * kRate); ++i)
+            pcm.push_back(static_cast<short>(
+                t.Amplitude * 32767 * std::sin(2 * std::numbers::pi * t.Frequency * i / kRate)));
+    const int count = static_cast<int>(pcm.size());
 
     std::vector<uint8_t> mp3(static_cast<size_t>(count) * 5 / 4 + 7200 + 7200);
     int size = lame_encode_buffer(lame, pcm.data(), pcm.data(), count, mp3.data(),
@@ -42,6 +43,10 @@ std::vector<uint8_t> ToneMp3(double Seconds, double Amplitude, double Frequency)
     return mp3;
 }
 
+std::vector<uint8_t> ToneMp3(double Seconds, double Amplitude, double Frequency) {
+    return ToneMp3({{Seconds, Amplitude, Frequency}});
+}
+
 const std::vector<uint8_t>& LoudClip() {
     static const std::vector<uint8_t> clip = ToneMp3(kLoudSeconds, 0.6, 440);
     return clip;
@@ -49,6 +54,12 @@ const std::vector<uint8_t>& LoudClip() {
 
 const std::vector<uint8_t>& QuietClip() {
     static const std::vector<uint8_t> clip = ToneMp3(kQuietSeconds, 0.25, 660);
+    return clip;
+}
+
+const std::vector<uint8_t>& LongClip() {
+    static const std::vector<uint8_t> clip =
+        ToneMp3({{kLongOpeningSeconds, 0.25, 660}, {kLongLoudSeconds, 0.6, 440}});
     return clip;
 }
 
@@ -108,6 +119,25 @@ std::vector<TRun> TSoundOutput::SoundingRuns() const {
     return runs;
 }
 
+std::vector<TRun> TSoundOutput::PlayedRuns() const {
+    std::vector<TRun> runs = Runs();
+    while (!runs.empty() && runs.back().Level == '-') runs.pop_back();
+    if (!runs.empty() && runs.front().Level == '-') runs.erase(runs.begin());
+    return runs;
+}
+
+double TSoundOutput::SilenceAfterSound() const {
+    const std::vector<TRun> runs = Runs();
+    if (runs.size() < 2 || runs.back().Level != '-') return 0;
+    return runs.back().Seconds;
+}
+
+std::string Shape(const std::vector<TRun>& Runs) {
+    std::string shape;
+    for (const TRun& r : Runs) shape += r.Level;
+    return shape;
+}
+
 double TSoundOutput::Seconds(char Level) const {
     const std::string levels = Levels();
     return 0.01 * static_cast<double>(std::count(levels.begin(), levels.end(), Level));
@@ -122,6 +152,12 @@ double TSoundOutput::SoundingSpan() const {
     const auto last = std::find_if(samples.rbegin(), samples.rend(), loud);
     const auto frames = (samples.rend() - last - (first - samples.begin())) / FChannels;
     return static_cast<double>(frames) / FFrequency;
+}
+
+bool TSoundOutput::DeviceOpen() {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    return Mix_QuerySpec(&frequency, &format, &channels) != 0;
 }
 
 double TSoundOutput::Length() const {
