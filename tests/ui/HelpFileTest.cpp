@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QThread>
 
 #include "tests/common/TempDir.h"
 #include "tests/ui/UiFixtures.h"
@@ -20,29 +19,34 @@ namespace {
 
 const QString kHelpSources = QStringLiteral(MEROLT_HELP_SOURCE_DIR);
 
-QString HelpFile() {
+QString BuiltHelpFile() {
     return QDir(QCoreApplication::applicationDirPath()).filePath("Pomoc.chm");
 }
 
-// Runs chmls; its standard output, or a failure. chmls locks the file it opens, so a
-// chmls of another test running at the same moment makes it fail with "Try again":
-// it is then run again.
+// A copy of the help file that only this process reads: chmls locks the file it opens and
+// fails at once when another holds it, as the chmls of another test run beside this one
+// would.
+QString HelpFile() {
+    static const test::TTempDir dir;
+    static const QString copy = [] {
+        const QString file = QString::fromStdString(dir.File("Pomoc.chm"));
+        QFile::copy(BuiltHelpFile(), file);
+        return file;
+    }();
+    return copy;
+}
+
+// Runs chmls; its standard output, or a failure.
 ::testing::AssertionResult Chmls(const QStringList& Arguments, QByteArray& Output) {
-    QByteArray errors;
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QProcess p;
-        p.start(QStringLiteral(MEROLT_CHMLS), Arguments);
-        if (p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit &&
-            p.exitCode() == 0) {
-            Output = p.readAllStandardOutput();
-            return ::testing::AssertionSuccess();
-        }
-        errors = p.readAllStandardError() + p.readAllStandardOutput();
-        if (!errors.contains("Try again")) break;
-        QThread::msleep(100);
+    QProcess p;
+    p.start(QStringLiteral(MEROLT_CHMLS), Arguments);
+    if (p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) {
+        Output = p.readAllStandardOutput();
+        return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()
-           << "chmls " << Arguments.join(' ').toStdString() << " failed: " << errors.toStdString();
+           << "chmls " << Arguments.join(' ').toStdString()
+           << " failed: " << (p.readAllStandardError() + p.readAllStandardOutput()).toStdString();
 }
 
 QString ReadSource(const QString& Name) {
@@ -75,7 +79,7 @@ QSet<QString> HelpFileNames() {
 }
 
 TEST(HelpFileTest, HoldsEveryPageWithContentsIndexAndSearch) {
-    ASSERT_TRUE(QFile::exists(HelpFile())) << HelpFile().toStdString();
+    ASSERT_TRUE(QFile::exists(BuiltHelpFile())) << BuiltHelpFile().toStdString();
     const QSet<QString> names = HelpFileNames();
     const QStringList pages = ProjectFiles();
     ASSERT_GE(pages.size(), 10);
