@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "flash/ShockwaveFlash.h"
 #include "tests/flash/SwfBuilder.h"
@@ -42,11 +43,6 @@ bool WaitUntil(const std::function<bool()>& Done, int Ms = SettleMs) {
     return true;
 }
 
-// Processes events for Ms, whatever happens.
-void Spend(int Ms) {
-    QTest::qWait(Ms);
-}
-
 QImage Screen(const QRect& Area) {
     return QGuiApplication::primaryScreen()
         ->grabWindow(0, Area.x(), Area.y(), Area.width(), Area.height())
@@ -70,6 +66,58 @@ double LitShare(const QRect& Area) {
 QRect MovieArea(const TFormAdv& Form) {
     return QRect(Form.SWF1->mapToGlobal(QPoint(0, 0)), Form.SWF1->size());
 }
+
+// Four frames of red, one of green, one of blue, at 4 frames a second.
+test::TBytes Traffic() {
+    return test::ColourFrames({Red, Red, Red, Red, Green, Blue}, 4);
+}
+
+// A second control in the same window, playing three greys in a loop at the rate of the
+// movie under test: the clock of the checks that something does not happen. Ruffle draws
+// every movie in one renderer process, so when the witness has moved on N frames, a movie
+// that plays has had the time for N frames too, however busy the machine is.
+class TWitness {
+  public:
+    // Shown at At in Window, below its other children, with the strip from At to the
+    // window's bottom edge in sight.
+    TWitness(QWidget& Window, const QPoint& At, const fs::path& Folder) : FControl(&Window) {
+        const fs::path file = Folder / "witness.swf";
+        const test::TBytes movie = test::ColourFrames({0x404040, 0x808080, 0xC0C0C0}, 4);
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(movie.data()), std::streamsize(movie.size()));
+        FControl.move(At);
+        FControl.lower();
+        FControl.LoadMovie(0, QString::fromStdString(file.string()));
+        FControl.SetBGColor(QStringLiteral("000000"));
+        FControl.show();
+        FSpot = FControl.mapTo(&Window, QPoint(FControl.width() / 2, 0)) +
+                QPoint(0, (Window.height() - At.y()) / 2);
+        FWindow = &Window;
+    }
+
+    // Processes events until the witness has shown Frames changes of its picture, calling
+    // Look after each look at it; false when it did not get there within SettleMs.
+    bool Turn(
+        int Frames, const std::function<void()>& Look = [] {}) {
+        QRgb last = 0;
+        int changes = 0;
+        return WaitUntil([&] {
+            const QRgb now = PixelAt(FWindow->mapToGlobal(FSpot));
+            if (now != 0 && last != 0 && now != last) ++changes;
+            if (now != 0) last = now;
+            Look();
+            return changes >= Frames;
+        });
+    }
+
+  private:
+    TShockwaveFlash FControl;
+    QWidget* FWindow = nullptr;
+    QPoint FSpot;
+};
+
+// More changes of the witness than a whole turn of Traffic().
+constexpr int kMoreThanATurn = 8;
 
 class MoviePlayerTest : public ::testing::Test {
   protected:
@@ -99,7 +147,7 @@ class MoviePlayerTest : public ::testing::Test {
     bool Present(QAction* Command, const std::function<void(TFormAdv&)>& While) {
         bool came = false;
         QTimer::singleShot(0, [&] {
-            came = WaitUntil([] { return FormAdv != nullptr && FormAdv->isVisible(); }, 5000);
+            came = WaitUntil([] { return FormAdv != nullptr && FormAdv->isVisible(); });
             if (!came) return;
             EXPECT_TRUE(QTest::qWaitForWindowExposed(FormAdv));
             While(*FormAdv);
@@ -143,21 +191,17 @@ TEST_F(MoviePlayerTest, ThePresentationPlaysFullScreenAndThePictureClosesIt) {
     EXPECT_EQ(FMain->EWord->text(), QStringLiteral("zeb"));
 }
 
-// Four frames of red, one of green, one of blue, at 4 frames a second.
-test::TBytes Traffic() {
-    return test::ColourFrames({Red, Red, Red, Red, Green, Blue}, 4);
-}
-
 TEST_F(MoviePlayerTest, LoopOffStopsOnTheLastFrameAndASecondShowingStartsAgain) {
     Put("O_kursie2.swf", Traffic());
     ASSERT_TRUE(Present(FMain->Dlaredniozaawansowanych1, [&](TFormAdv& Form) {
+        // In the bottom margin, below the movie.
+        TWitness witness(Form, QPoint(0, Form.height() - 100), FDir.Path());
         const QPoint centre = MovieArea(Form).center();
         ASSERT_TRUE(WaitUntil([&] { return PixelAt(centre) == Blue; })) << "never reached the end";
         // More than a whole turn of the movie: still its last frame.
-        for (int i = 0; i < 8; ++i) {
-            Spend(250);
-            EXPECT_EQ(PixelAt(centre), Blue) << "after " << 250 * (i + 1) << " ms";
-        }
+        int moved = 0;
+        ASSERT_TRUE(witness.Turn(kMoreThanATurn, [&] { moved += PixelAt(centre) != Blue; }));
+        EXPECT_EQ(moved, 0) << "looks away from the last frame";
     }));
     ASSERT_TRUE(Present(FMain->Dlaredniozaawansowanych1, [&](TFormAdv& Form) {
         const QPoint centre = MovieArea(Form).center();
@@ -167,48 +211,68 @@ TEST_F(MoviePlayerTest, LoopOffStopsOnTheLastFrameAndASecondShowingStartsAgain) 
     }));
 }
 
+// A window of the screen's size with a control at its top left and, below, a witness.
+class TControlWindow {
+  public:
+    explicit TControlWindow(const fs::path& Folder) : FControl(&FWindow) {
+        FWindow.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        FWitness.emplace(FWindow, QPoint(0, TShockwaveFlash::DesignHeight + 20), Folder);
+    }
+    TShockwaveFlash& Control() { return FControl; }
+    TWitness& Witness() { return *FWitness; }
+    QPoint Centre() const { return FControl.mapToGlobal(FControl.rect().center()); }
+    bool Show() {
+        FWindow.show();
+        return QTest::qWaitForWindowExposed(&FWindow);
+    }
+
+  private:
+    QWidget FWindow;
+    TShockwaveFlash FControl;
+    std::optional<TWitness> FWitness;
+};
+
 TEST_F(MoviePlayerTest, TheSameMovieWithLoopOnStartsAgain) {
     // The check above would pass for a player that never loops at all.
     Put("loop.swf", Traffic());
-    QWidget window;
-    window.setGeometry(0, 0, 770, 550);
-    TShockwaveFlash control(&window);
+    TControlWindow window(FDir.Path());
+    TShockwaveFlash& control = window.Control();
     control.LoadMovie(0, QString::fromStdString((FDir.Path() / "loop.swf").string()));
     control.SetBGColor(QStringLiteral("000000"));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QPoint centre = control.mapToGlobal(control.rect().center());
+    ASSERT_TRUE(window.Show());
+    const QPoint centre = window.Centre();
     ASSERT_TRUE(WaitUntil([&] { return PixelAt(centre) == Blue; }));
-    EXPECT_TRUE(WaitUntil([&] { return PixelAt(centre) == Red; }, 5000));
-    // Stop holds the frame on show instead of blanking it.
+    EXPECT_TRUE(WaitUntil([&] { return PixelAt(centre) == Red; }));
+    // Stop holds the frame on show instead of blanking it. The hold reaches the player
+    // while the witness turns; from then on the frame stays.
     control.Stop();
-    Spend(600);
+    ASSERT_TRUE(window.Witness().Turn(kMoreThanATurn));
     const QRgb held = PixelAt(centre);
     EXPECT_NE(held, 0u);
-    Spend(1000);
-    EXPECT_EQ(PixelAt(centre), held);
+    int moved = 0;
+    ASSERT_TRUE(window.Witness().Turn(kMoreThanATurn, [&] { moved += PixelAt(centre) != held; }));
+    EXPECT_EQ(moved, 0) << "looks away from the held frame";
     control.Play();
-    EXPECT_TRUE(WaitUntil([&] { return PixelAt(centre) != held; }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return PixelAt(centre) != held; }));
 }
 
 TEST_F(MoviePlayerTest, AHoldBeforeTheFirstFrameShowsTheFirstFrame) {
     // As the hidden course window does: load, stop, and only then the control is shown.
     Put("hold.swf", Traffic());
-    QWidget window;
-    window.setGeometry(0, 0, 770, 550);
-    TShockwaveFlash control(&window);
+    TControlWindow window(FDir.Path());
+    TShockwaveFlash& control = window.Control();
     control.LoadMovie(0, QString::fromStdString((FDir.Path() / "hold.swf").string()));
     control.SetBGColor(QStringLiteral("000000"));
     control.StopPlay();
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QPoint centre = control.mapToGlobal(control.rect().center());
+    ASSERT_TRUE(window.Show());
+    const QPoint centre = window.Centre();
     ASSERT_TRUE(WaitUntil([&] { return PixelAt(centre) != 0; })) << "the area stayed black";
-    EXPECT_EQ(PixelAt(centre), Red);
-    Spend(2000);  // playing, the movie would be at its end by now
-    EXPECT_EQ(PixelAt(centre), Red);
+    // Playing, the movie would have turned by the time the witness has.
+    int moved = 0;
+    ASSERT_TRUE(window.Witness().Turn(kMoreThanATurn, [&] { moved += PixelAt(centre) != Red; }));
+    EXPECT_EQ(moved, 0) << "looks away from the first frame";
     control.Play();
-    EXPECT_TRUE(WaitUntil([&] { return PixelAt(centre) == Blue; }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return PixelAt(centre) == Blue; }));
 }
 
 TEST_F(MoviePlayerTest, FilesThatAreNoMovieShowBlack) {
@@ -227,11 +291,17 @@ TEST_F(MoviePlayerTest, FilesThatAreNoMovieShowBlack) {
         std::ofstream(FDir.Path() / "O_kursie1.swf", std::ios::binary) << c.Bytes;
         ASSERT_TRUE(Present(FMain->Dlapocztkujcych1, [&](TFormAdv& Form) {
             if (c.PlayerStarts) {
-                ASSERT_TRUE(WaitUntil([&] { return Form.SWF1->PlayerStarted(); }, 5000)) << c.What;
+                ASSERT_TRUE(WaitUntil([&] { return Form.SWF1->PlayerStarted(); })) << c.What;
             }
-            Spend(2500);  // time enough for any panel or picture to appear
+            // Time enough for any panel or picture to appear: the witness, loaded after
+            // the file, has drawn and turned.
+            TWitness witness(Form, QPoint(0, Form.height() - 100), FDir.Path());
+            double lit = 0;
+            ASSERT_TRUE(witness.Turn(kMoreThanATurn, [&] {
+                lit = std::max(lit, LitShare(MovieArea(Form)));
+            })) << c.What;
             EXPECT_EQ(Form.SWF1->PlayerStarted(), c.PlayerStarts) << c.What;
-            EXPECT_EQ(LitShare(MovieArea(Form)), 0.0) << c.What;
+            EXPECT_EQ(lit, 0.0) << c.What;
             EXPECT_TRUE(Form.isVisible());
         })) << c.What;
     }
