@@ -205,7 +205,9 @@ TEST_F(PronunciationTest, APressOverAHotSpotPlaysItsRecordingToTheEnd) {
 }
 
 // "hello" has the long clip, cut short in the cases below: its quiet opening, then less
-// than its loud part, is what came out before the next press.
+// than its loud part, is what came out before the next press. The program writes the
+// next recording to its scratch file before it plays it, so some silence may come
+// between the two sounds: only the sounding runs are judged.
 
 TEST_F(PronunciationTest, AnotherHotSpotStopsTheSoundAndPlaysFromItsStart) {
     Show("hello");
@@ -217,7 +219,7 @@ TEST_F(PronunciationTest, AnotherHotSpotStopsTheSoundAndPlaysFromItsStart) {
     WaitForEnd();
     Quit();
     // The quiet clip played whole after the cut.
-    const auto runs = Output->PlayedRuns();
+    const auto runs = Output->SoundingRuns();
     ASSERT_EQ(test::Shape(runs), "QLQ");
     EXPECT_LT(runs[1].Seconds, test::kLongLoudSeconds - 1);
     EXPECT_NEAR(runs[2].Seconds, test::kQuietSeconds, kSlack);
@@ -237,7 +239,7 @@ TEST_F(PronunciationTest, TheSameHotSpotAgainStartsItsSoundAgain) {
     WaitForSounds(4);
     Quit();
     // The opening once more: the clip started again from its beginning.
-    const auto runs = Output->PlayedRuns();
+    const auto runs = Output->SoundingRuns();
     ASSERT_EQ(test::Shape(runs).substr(0, 4), "QLQL");
     EXPECT_LT(runs[1].Seconds, test::kLongLoudSeconds - 1);
     EXPECT_NEAR(runs[2].Seconds, test::kLongOpeningSeconds, kSlack);
