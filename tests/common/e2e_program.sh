@@ -1,7 +1,7 @@
 # Shared by the end-to-end checks (sourced, under with_xvfb.sh): a folder standing in for
 # the program's own, the program started there and found on screen, and its end through
-# "Zamknij". Sets WORK; after start_program, APP_PID and X, Y (the main window's origin:
-# without a window manager, that of its client area, the menu bar on top).
+# "Zamknij". Sets WORK; after start_program, APP_PID, MAIN (the main window) and X, Y (its
+# origin: without a window manager, that of its client area, the menu bar on top).
 
 WORK=$(mktemp -d)
 APP_PID=""
@@ -21,31 +21,60 @@ make_dictionaries() {
     "$1" --from-jsonl "$3" --out "$WORK/pl_ang.dic" >/dev/null
 }
 
+# Runs a check until it holds, the program staying alive; whether it held. The limit,
+# 30 s, is far above what any step needs on a busy machine: only a fault reaches it.
+# The program handles the mouse and keys in the order they come, so a step waits only
+# for what it must see before it goes on, never for a fixed time.
+wait_until() {
+    local _
+    for _ in $(seq 300); do
+        "$@" && return 0
+        alive
+        sleep 0.1
+    done
+    return 1
+}
+TITLE="^Merolt Słownik multimedialny Tavrin$"
+main_window() { MAIN=$(visible "$TITLE"); [[ -n $MAIN ]]; }
+# The program's open menu, or nothing: a menu is a window of the program's own title,
+# other than the main one.
+open_menu() {
+    xdotool search --onlyvisible --pid "$APP_PID" --name "$TITLE" 2>/dev/null |
+        grep -vx "$MAIN" | head -1 || true
+}
+menu_shown() { [[ -n $(open_menu) ]]; }
+window_gone() { ! xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | grep -qx "$1"; }
+
 # Starts ./merolt in the folder and waits for its main window.
 start_program() {
     cd "$WORK"
     ./merolt >>"$WORK/log" 2>&1 &
     APP_PID=$!
-    local main=""
-    for _ in $(seq 100); do
-        main=$(visible "^Merolt Słownik multimedialny Tavrin$")
-        [[ -n $main ]] && break
-        alive
-        sleep 0.1
-    done
-    [[ -n $main ]] || fail "no main window after 10 s"
-    sleep 0.5
-    eval "$(xdotool getwindowgeometry --shell "$main")"
+    MAIN=""
+    wait_until main_window || fail "no main window after 30 s"
+    eval "$(xdotool getwindowgeometry --shell "$MAIN")"
 }
 
 # Clicks at a point of the main window.
-click_at() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.3; }
+click_at() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
+
+# Opens the menu of the bar at Left (pixels from the window's left edge), presses Keys in
+# it and waits for it to close.
+menu_keys() {
+    local left=$1 menu
+    shift
+    click_at "$left" 10
+    wait_until menu_shown || fail "no menu at $left after 30 s"
+    menu=$(open_menu)
+    xdotool key "$@"
+    wait_until window_gone "$menu" || fail "the menu at $left stayed open after $*"
+}
 
 # "Zamknij", the first item of the menu bar; the program must end, with exit code 0.
 close_program() {
     click_at 30 10
-    for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end after Zamknij"
+    for _ in $(seq 300); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end 30 s after Zamknij"
     set +e
     wait "$APP_PID"
     local rc=$?

@@ -18,19 +18,21 @@ make_dictionaries "$dicbuild" "$en_source" "$pl_source"
 shown_entry() {
     xdotool mousemove $((X + 175)) $((Y + 60)) mousedown 1 \
         mousemove $((X + 500)) $((Y + 300)) mousemove $((X + 775)) $((Y + 540)) mouseup 1
-    sleep 0.3
     xclip -o -selection primary 2>/dev/null || true
 }
+entry_is() { [[ $(shown_entry) == "$1" ]]; }
 expect_entry() {
-    local entry
-    entry=$(shown_entry)
-    [[ $entry == "$1" ]] || fail "the entry view shows $(printf '%q' "$entry"), not $(printf '%q' "$1")"
+    wait_until entry_is "$1" ||
+        fail "the entry view shows $(printf '%q' "$(shown_entry)"), not $(printf '%q' "$1")"
 }
+file_bytes() { od -An -c "$WORK/$1" 2>/dev/null | tr -s ' ' || true; }
+file_is() { [[ $(file_bytes "$1") == "$(printf '%s' "$2" | od -An -c | tr -s ' ')" ]]; }
 expect_file() {
     local bytes
-    bytes=$(od -An -c "$WORK/$1" 2>/dev/null | tr -s ' ' || true)
-    [[ $bytes == "$(printf '%s' "$2" | od -An -c | tr -s ' ')" ]] ||
+    wait_until file_is "$1" "$2" || {
+        bytes=$(file_bytes "$1")
         fail "$1 holds${bytes:- nothing}, not $(printf '%q' "$2")"
+    }
 }
 # Types Word over the search box's text, then presses Enter.
 search_for() {
@@ -38,16 +40,20 @@ search_for() {
     xdotool key ctrl+a
     xdotool type --delay 60 "$1"
     xdotool key Return
-    sleep 0.5
-    alive
 }
 # Notatnik -> the item at Position (1: "Dodaj bieżące słówko", 2: "Edytuj...").
 notepad_menu() {
-    click_at 165 10
-    for _ in $(seq "$1"); do xdotool key Down; done
-    xdotool key Return
-    sleep 0.5
+    local keys=()
+    for _ in $(seq "$1"); do keys+=(Down); done
+    menu_keys 165 "${keys[@]}" Return
 }
+notepad_window() { NOTEPAD=$(visible "^Notatnik$"); [[ -n $NOTEPAD ]]; }
+shown_notes() {
+    xdotool mousemove $((NOTEPAD_X + 175)) $((NOTEPAD_Y + 35)) mousedown 1 \
+        mousemove $((NOTEPAD_X + NOTEPAD_WIDTH - 20)) $((NOTEPAD_Y + NOTEPAD_HEIGHT - 20)) mouseup 1
+    xclip -o -selection primary 2>/dev/null || true
+}
+notes_are() { [[ $(shown_notes) == "$1" ]]; }
 
 start_program
 search_for "hot dog"
@@ -56,10 +62,7 @@ notepad_menu 1
 alive
 
 # Narzędzia -> PL -> Ang (second item): the English notepad is saved as it switches.
-click_at 100 10
-xdotool key Down Down Return
-sleep 0.5
-alive
+menu_keys 100 Down Down Return
 expect_file notes_ang.dcn $'hot dog\r\n'
 search_for kot
 expect_entry $'kot\nm cat'
@@ -73,16 +76,12 @@ expect_file notes_pl.dcn $'kot\r\n'
 start_program
 search_for cat
 notepad_menu 2
-notepad=$(visible "^Notatnik$")
-[[ -n $notepad ]] || fail "no notepad window after Notatnik -> Edytuj..."
-eval "$(xdotool getwindowgeometry --shell "$notepad" | sed 's/^/NOTEPAD_/')"
-xdotool mousemove $((NOTEPAD_X + 175)) $((NOTEPAD_Y + 35)) mousedown 1 \
-    mousemove $((NOTEPAD_X + NOTEPAD_WIDTH - 20)) $((NOTEPAD_Y + NOTEPAD_HEIGHT - 20)) mouseup 1
-sleep 0.3
-notes=$(xclip -o -selection primary 2>/dev/null || true)
-[[ $notes == $'hot dog\nrzecz. hot dog, parówka w bułce' ]] ||
-    fail "the notepad window shows $(printf '%q' "$notes")"
+wait_until notepad_window || fail "no notepad window after Notatnik -> Edytuj..."
+eval "$(xdotool getwindowgeometry --shell "$NOTEPAD" | sed 's/^/NOTEPAD_/')"
+expected=$'hot dog\nrzecz. hot dog, parówka w bułce'
+wait_until notes_are "$expected" ||
+    fail "the notepad window shows $(printf '%q' "$(shown_notes)")"
 xdotool key Escape
-sleep 0.3
+wait_until window_gone "$NOTEPAD" || fail "Escape did not close the notepad window"
 close_program
 echo "e2e: main window: entries shown for typed words, each added to its direction's notepad, files written, the notepad window shown again"

@@ -14,42 +14,39 @@ cp -r "$bin/ruffle" "$WORK/ruffle"
 make_dictionaries "$dicbuild" "$en_source" "$pl_source"
 
 # "Narzędzia" opens; Right three times reaches "Kursy angielskiego"; its first item.
-choose_beginners() {
-    xdotool mousemove $((X + 100)) $((Y + 10)) click 1
-    sleep 0.3
-    xdotool key Right Right Right
-    sleep 0.3
-    xdotool key Return
+choose_beginners() { menu_keys 100 Right Right Right Return; }
+presentation() { SHOW=$(visible "^O kursie...$"); [[ -n $SHOW ]]; }
+no_presentation() { ! presentation; }
+full_screen() {
+    eval "$(xdotool getwindowgeometry --shell "$SHOW" | sed 's/^/SHOW_/')"
+    [[ $SHOW_WIDTH -eq 1024 && $SHOW_HEIGHT -eq 768 ]]
+}
+# The close picture shows with the movie's first frame: it is clicked until the
+# presentation has gone.
+close_picture_closes() {
+    xdotool mousemove 1013 10 click 1
+    local _
+    for _ in $(seq 10); do no_presentation && return 0; sleep 0.1; done
+    return 1
 }
 
 start_program
 choose_beginners
-show=""
-for _ in $(seq 100); do
-    show=$(visible "^O kursie...$")
-    [[ -n $show ]] && break
-    alive
-    sleep 0.1
-done
-[[ -n $show ]] || fail "no presentation window after 10 s"
-eval "$(xdotool getwindowgeometry --shell "$show" | sed 's/^/SHOW_/')"
-[[ $SHOW_WIDTH -eq 1024 && $SHOW_HEIGHT -eq 768 ]] ||
-    fail "the presentation is ${SHOW_WIDTH}x${SHOW_HEIGHT}, not the whole screen"
-sleep 2
-alive
-xdotool mousemove 1013 10 click 1  # the close picture
-for _ in $(seq 50); do [[ -z $(visible "^O kursie...$") ]] && break; sleep 0.1; done
-[[ -z $(visible "^O kursie...$") ]] || fail "the close picture did not close the presentation"
-alive
+wait_until presentation || fail "no presentation window after 30 s"
+wait_until full_screen || fail "the presentation is ${SHOW_WIDTH}x${SHOW_HEIGHT}, not the whole screen"
+wait_until close_picture_closes || fail "the close picture did not close the presentation"
 close_program
 grep -q "no movie player" "$WORK/log" && fail "the player was not found"
 
-# Without the movies: nothing shows, nothing is said.
+# Without the movies: nothing shows, nothing is said. A menu opening after the command
+# shows it has been handled; a presentation would hold the main window while it showed.
 rm "$WORK"/*.swf
 start_program
 choose_beginners
-sleep 2
-alive
-[[ -z $(visible "^O kursie...$") ]] || fail "a presentation window without its movie"
+click_at 100 10
+menu_or_presentation() { menu_shown || presentation; }
+wait_until menu_or_presentation || fail "the program does not answer after the command"
+no_presentation || fail "a presentation window without its movie"
+xdotool key Escape
 close_program
 echo "e2e: course presentation shown and closed; without the movies nothing shown; exit code 0"
