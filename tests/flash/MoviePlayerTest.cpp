@@ -126,7 +126,7 @@ class MoviePlayerTest : public ::testing::Test {
         SetProgramFolder(QString::fromStdString(FDir.Path().string()));
         FMain = std::make_unique<TFormDictionary>();
         FMain->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FMain.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FMain.get(), SettleMs));
     }
     void TearDown() override {
         FMain.reset();
@@ -149,7 +149,7 @@ class MoviePlayerTest : public ::testing::Test {
         QTimer::singleShot(0, [&] {
             came = WaitUntil([] { return FormAdv != nullptr && FormAdv->isVisible(); });
             if (!came) return;
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(FormAdv));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(FormAdv, SettleMs));
             While(*FormAdv);
             if (FormAdv != nullptr && FormAdv->isVisible()) FormAdv->close();
         });
@@ -223,7 +223,7 @@ class TControlWindow {
     QPoint Centre() const { return FControl.mapToGlobal(FControl.rect().center()); }
     bool Show() {
         FWindow.show();
-        return QTest::qWaitForWindowExposed(&FWindow);
+        return QTest::qWaitForWindowExposed(&FWindow, SettleMs);
     }
 
   private:
