@@ -31,6 +31,21 @@ void AddTable(const std::vector<TTableForm>& Table, const THeadwords& Headwords,
     }
 }
 
+// An abbreviation typed without its dot (Mr, Dr, St) leads to the headword with it, unless
+// that is a headword of its own.
+void AddAbbreviations(const THeadwords& Headwords, TFormsWriter& Writer, TFormsReport& Report) {
+    for (const auto& [key, headword] : Headwords.ByKey()) {
+        if (headword.size() < 2 || !headword.ends_with(u'.')) continue;
+        const std::u16string_view bare =
+            std::u16string_view(headword).substr(0, headword.size() - 1);
+        // One word: "et al." and "p.m." stay as they are typed.
+        if (bare.find_first_of(u" .") != std::u16string_view::npos || Headwords.Contains(bare))
+            continue;
+        Writer.Add(bare, {headword, u"skrót"});
+        ++Report.Abbreviations;
+    }
+}
+
 // The commonest base first: a base's weight is the share of use of all the forms filed
 // under it, itself included (mieć, with mam, ma, masz ..., before mama).
 void OrderBases(const TWordFrequency& Frequency, TFormsWriter& Writer) {
@@ -68,8 +83,12 @@ TFormsReport CompileForms(const TFormsOptions& Options) {
     } else {
         AddTable(table, headwords, writer, report);
         if (hunspell)
-            report.Candidates = AddPolishForms(headwords, *hunspell, writer, Options.Unmunch);
+            report.Candidates =
+                AddPolishForms(headwords, *hunspell, writer, Options.Unmunch,
+                               Options.AspectTable.empty() ? std::vector<TTableForm>()
+                                                           : LoadFormTable(Options.AspectTable));
     }
+    AddAbbreviations(headwords, writer, report);
     if (!frequency.Empty()) OrderBases(frequency, writer);
     for (const auto& [key, bases] : writer.Forms()) report.SeveralBases += bases.size() > 1;
     report.Forms = writer.FormCount();

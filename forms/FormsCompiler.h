@@ -17,6 +17,7 @@ struct TFormsOptions {
     std::string Hunspell;     // path without extension; empty: none (English only)
     std::string WordNet;      // folder of WordNet's *.exc and index.* (English)
     std::string Table;        // the reviewed table of irregular forms
+    std::string AspectTable;  // Polish: the reviewed table of aspect pairs; empty: none
     std::string Frequencies;  // a frequency list of the language; empty: file order
     std::string Unmunch = "unmunch";
 };
@@ -27,6 +28,7 @@ struct TFormsReport {
     int Forms = 0;                         // forms filed
     int SeveralBases = 0;                  // of them with more than one base
     int TableForms = 0;                    // forms filed from the table
+    int Abbreviations = 0;                 // abbreviations filed without their dot
     std::vector<std::string> TableMisses;  // table lines whose base is no headword
 };
 

@@ -84,5 +84,6 @@ else
     echo "dictionaries: WordNet is missing, ang_pl.forms left out" >&2
     rm -f "$out/ang_pl.forms"
 fi
-forms pl_ang pl pl_PL "$polish_frequencies" --table forms/data/pl-irregular.tsv
+forms pl_ang pl pl_PL "$polish_frequencies" --table forms/data/pl-irregular.tsv \
+    --aspect-table forms/data/pl-aspect.tsv
 printf '%s\n' "$forms_current" >"$forms_stamp"

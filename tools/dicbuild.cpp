@@ -33,7 +33,8 @@ constexpr const char* kUsage =
     "                [--polish-frequencies FILE]\n"
     "       dicbuild --verify FILE.dic\n"
     "       dicbuild --forms FILE.dic --language en|pl --out FILE.forms [--hunspell BASE]\n"
-    "                [--wordnet DIR] [--table FILE.tsv] [--frequencies FILE]\n";
+    "                [--wordnet DIR] [--table FILE.tsv] [--aspect-table FILE.tsv]\n"
+    "                [--frequencies FILE]\n";
 
 struct TArgs {
     std::string Jsonl, Index, Data, Out, Verify, OtherIndex, OtherData;
@@ -111,6 +112,8 @@ TArgs ParseArgs(int argc, char** argv) {
             a.Forms.WordNet = value("a folder");
         } else if (arg == "--table") {
             a.Forms.Table = value("a file");
+        } else if (arg == "--aspect-table") {
+            a.Forms.AspectTable = value("a file");
         } else if (arg == "--frequencies") {
             a.Forms.Frequencies = value("a file");
         } else if (arg == "--help" || arg == "-h") {
@@ -214,6 +217,7 @@ int CompileFormsFile(TArgs A) {
                 A.Out.c_str(), r.Forms, r.Headwords, r.SeveralBases, r.Candidates);
     if (!A.Forms.Table.empty() && A.Forms.Language == TFormsLanguage::Polish)
         std::printf("from the table: %d forms\n", r.TableForms);
+    std::printf("abbreviations without their dot: %d\n", r.Abbreviations);
     PrintSamples("table lines whose base is no headword", static_cast<int>(r.TableMisses.size()),
                  r.TableMisses);
     return 0;

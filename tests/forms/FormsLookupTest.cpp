@@ -72,6 +72,9 @@ TEST_F(CompiledForms, English) {
             {"saw", "saw", ""},
             // two bases, the commonest first
             {"leaves", "leave", "leaves → leave (liczba mnoga lub 3. osoba l. poj.); także: leaf"},
+            // an abbreviation without its dot, unless that is a word of its own
+            {"Mr", "Mr.", "Mr → Mr. (skrót)"},
+            {"add", "add", ""},
             // no word at all: the text as typed, as without forms
             {"xqzt", "xqzt", ""},
         });
@@ -94,6 +97,22 @@ TEST_F(CompiledForms, Polish) {
                             {"kot", "kot", ""},
                             // two bases, the commonest first
                             {"mam", "mieć", "mam → mieć (czas teraźniejszy); także: mama"},
+                            // a perfective verb: its partner a prefix away ...
+                            {"zrobić", "robić", "zrobić → robić (aspekt dokonany)"},
+                            {"zrobił", "robić", "zrobił → robić (zrobić, aspekt dokonany)"},
+                            {"poczekaj", "czekać", "poczekaj → czekać (poczekać, aspekt dokonany)"},
+                            // ... or, where the prefix changes the meaning, by the table
+                            {"zabił", "zabijać", "zabił → zabijać (zabić, aspekt dokonany)"},
+                            // ... and none where neither knows it (dopisać: dopisywać, not
+                            // pisać)
+                            {"dopisał", "dopisał", ""},
+                            // a verb typed without its pronoun
+                            {"podoba", "podobać się", "podoba → podobać się"},
+                            // a negated word that is a headword of its own
+                            {"niezła", "niezły", "niezła → niezły"},
+                            // comparative and second spelling, by the table
+                            {"bardziej", "bardzo", "bardziej → bardzo (stopień wyższy)"},
+                            {"dziś", "dzisiaj", "dziś → dzisiaj"},
                             // no word
                             {"qwzx", "qwzx", ""},
                         });
