@@ -88,6 +88,9 @@ TFormsReport CompileForms(const TFormsOptions& Options) {
                                Options.AspectTable.empty() ? std::vector<TTableForm>()
                                                            : LoadFormTable(Options.AspectTable));
     }
+    // What the libraries link comes first: a row here adds a base, it replaces none.
+    if (!Options.Spellings.empty())
+        AddTable(LoadFormTable(Options.Spellings), headwords, writer, report);
     AddAbbreviations(headwords, writer, report);
     if (!frequency.Empty()) OrderBases(frequency, writer);
     for (const auto& [key, bases] : writer.Forms()) report.SeveralBases += bases.size() > 1;

@@ -18,6 +18,7 @@ struct TFormsOptions {
     std::string WordNet;      // folder of WordNet's *.exc and index.* (English)
     std::string Table;        // the reviewed table of irregular forms
     std::string AspectTable;  // Polish: the reviewed table of aspect pairs; empty: none
+    std::string Spellings;    // a reviewed table of forms filed as they stand; empty: none
     std::string Frequencies;  // a frequency list of the language; empty: file order
     std::string Unmunch = "unmunch";
 };

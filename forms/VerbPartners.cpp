@@ -7,16 +7,17 @@
 namespace merolt {
 namespace {
 
+// By its ending; the nouns in -ość (zrozumiałość) end as no verb does.
 bool IsInfinitive(std::u16string_view Word) {
     return Word.size() > 2 && Word.find(u' ') == std::u16string_view::npos &&
-           (Word.ends_with(u'ć') || Word.ends_with(u"c"));
+           (Word.ends_with(u'ć') || Word.ends_with(u"c")) && !Word.ends_with(u"ość");
 }
 
-// The prefixes that make perfective verbs, longest first so that "prze" is tried before
-// "p" would be.
-constexpr std::array<std::u16string_view, 20> kPrefixes = {
-    u"przed", u"prze", u"przy", u"roze", u"roz", u"pod", u"nad", u"ode", u"od", u"do",
-    u"po",    u"za",   u"na",   u"wy",   u"ze",  u"we",  u"z",   u"s",   u"u",  u"o"};
+// The prefixes that most often make nothing but the perfective (robić: zrobić, czekać:
+// poczekać). The others (do-, na-, od-, prze-, przy-, wy- ...) mostly make a verb of its
+// own meaning (dowieść, "prove", is no wieść, "lead"); their pairs are in the table.
+constexpr std::array<std::u16string_view, 7> kPrefixes = {u"po", u"za", u"ze", u"z",
+                                                          u"s",  u"ś",  u"u"};
 
 }  // namespace
 
@@ -32,10 +33,10 @@ TVerbPartners::TVerbPartners(const THeadwords& Headwords, const std::vector<TTab
 bool TVerbPartners::BeginsAnotherVerb(std::u16string_view Prefixed,
                                       std::u16string_view Base) const {
     // The prefixed verb without its ending (zabi- of zabić): an imperfective made from it
-    // (zabijać) begins so.
+    // (zabijać, zostawać, pokazywać) begins so and ends in -ać.
     const std::u16string stem(Prefixed.substr(0, Prefixed.size() - 2));
     for (auto it = FVerbs.lower_bound(stem); it != FVerbs.end() && it->starts_with(stem); ++it)
-        if (*it != Prefixed && *it != Base) return true;
+        if (*it != Prefixed && *it != Base && it->ends_with(u"ać")) return true;
     return false;
 }
 

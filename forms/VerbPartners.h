@@ -7,10 +7,11 @@
 // - the reviewed table of aspect pairs (forms/data/pl-aspect.tsv): zabić -> zabijać,
 //   wziąć -> brać, where the partner is no prefix away;
 // - the headword "X się" for the verb X (podobać -> podobać się);
-// - the verb a prefix away (zrobić -> robić, poczekać -> czekać), unless a headword verb
-//   begins as the prefixed one does: zabić, przestać and pokazać have partners of their
-//   own (zabijać, przestawać, pokazywać), so their prefix changes the meaning (bić, stać,
-//   kazać are other words).
+// - the verb a prefix away (zrobić -> robić, poczekać -> czekać) for the prefixes that
+//   most often make nothing but the perfective, unless a headword verb in -ać begins as
+//   the prefixed one does: zabić, przestać and pokazać have partners of their own
+//   (zabijać, przestawać, pokazywać), so their prefix changes the meaning (bić, stać,
+//   kazać are other words). Checked on the data in docs/content.md ("Word forms").
 
 #include <optional>
 #include <set>

@@ -79,7 +79,7 @@ forms() {
 }
 if [[ -f $wordnet/verb.exc ]]; then
     forms ang_pl en en_GB "$english_frequencies" --wordnet "$wordnet" \
-        --table forms/data/en-irregular-verbs.tsv
+        --table forms/data/en-irregular-verbs.tsv --spellings forms/data/en-spellings.tsv
 else
     echo "dictionaries: WordNet is missing, ang_pl.forms left out" >&2
     rm -f "$out/ang_pl.forms"

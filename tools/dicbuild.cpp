@@ -34,7 +34,7 @@ constexpr const char* kUsage =
     "       dicbuild --verify FILE.dic\n"
     "       dicbuild --forms FILE.dic --language en|pl --out FILE.forms [--hunspell BASE]\n"
     "                [--wordnet DIR] [--table FILE.tsv] [--aspect-table FILE.tsv]\n"
-    "                [--frequencies FILE]\n";
+    "                [--spellings FILE.tsv] [--frequencies FILE]\n";
 
 struct TArgs {
     std::string Jsonl, Index, Data, Out, Verify, OtherIndex, OtherData;
@@ -112,6 +112,8 @@ TArgs ParseArgs(int argc, char** argv) {
             a.Forms.WordNet = value("a folder");
         } else if (arg == "--table") {
             a.Forms.Table = value("a file");
+        } else if (arg == "--spellings") {
+            a.Forms.Spellings = value("a file");
         } else if (arg == "--aspect-table") {
             a.Forms.AspectTable = value("a file");
         } else if (arg == "--frequencies") {
@@ -215,8 +217,14 @@ int CompileFormsFile(TArgs A) {
     const TFormsReport r = CompileForms(A.Forms);
     std::printf("%s: %d forms of %d headwords (%d with several bases) from %d forms examined\n",
                 A.Out.c_str(), r.Forms, r.Headwords, r.SeveralBases, r.Candidates);
-    if (!A.Forms.Table.empty() && A.Forms.Language == TFormsLanguage::Polish)
-        std::printf("from the table: %d forms\n", r.TableForms);
+    if (r.TableForms > 0) std::printf("from the tables: %d forms\n", r.TableForms);
+    if (!r.TableMisses.empty()) {
+        const std::vector<std::string> samples(
+            r.TableMisses.begin(),
+            r.TableMisses.begin() + std::min<size_t>(r.TableMisses.size(), 5));
+        PrintSamples("table rows whose base is no headword", static_cast<int>(r.TableMisses.size()),
+                     samples);
+    }
     std::printf("abbreviations without their dot: %d\n", r.Abbreviations);
     PrintSamples("table lines whose base is no headword", static_cast<int>(r.TableMisses.size()),
                  r.TableMisses);

@@ -75,6 +75,8 @@ TEST_F(CompiledForms, English) {
             // an abbreviation without its dot, unless that is a word of its own
             {"Mr", "Mr.", "Mr → Mr. (skrót)"},
             {"add", "add", ""},
+            // a pronoun's object form, by the reviewed table
+            {"him", "he", "him → he (forma dopełnienia)"},
             // no word at all: the text as typed, as without forms
             {"xqzt", "xqzt", ""},
         });
@@ -103,8 +105,9 @@ TEST_F(CompiledForms, Polish) {
                             {"poczekaj", "czekać", "poczekaj → czekać (poczekać, aspekt dokonany)"},
                             // ... or, where the prefix changes the meaning, by the table
                             {"zabił", "zabijać", "zabił → zabijać (zabić, aspekt dokonany)"},
-                            // ... and none where neither knows it (dopisać: dopisywać, not
-                            // pisać)
+                            // ... and none where neither knows it: zapisać has a partner of
+                            // its own (zapisywać), dopisać a prefix that changes the meaning
+                            {"zapisał", "zapisał", ""},
                             {"dopisał", "dopisał", ""},
                             // a verb typed without its pronoun
                             {"podoba", "podobać się", "podoba → podobać się"},
