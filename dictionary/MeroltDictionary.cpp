@@ -7,6 +7,7 @@
 #include "dictionary/Collation.h"
 #include "dictionary/DicFormat.h"
 #include "dictionary/Exceptions.h"
+#include "dictionary/IndexReader.h"
 #include "dictionary/MediaSort.h"
 #include "util/LittleEndian.h"
 
@@ -17,19 +18,6 @@ using TCompare = int (*)(std::u16string_view, std::u16string_view);
 
 constexpr std::u16string_view kNoDefinitionFor = u"Brak definicji dla słowa ";
 constexpr std::u16string_view kNoDefinition = u"Brak definicji dla podanego słowa.";
-
-// Offsets in a record are relative to the header's base; a damaged file may hold any
-// values, so the sum wraps instead of overflowing.
-int64_t AddOffsets(int64_t Base, int64_t Offset) {
-    return static_cast<int64_t>(static_cast<uint64_t>(Base) + static_cast<uint64_t>(Offset));
-}
-
-std::u16string FromUtf16LE(const uint8_t* Bytes, size_t ByteCount) {
-    std::u16string s(ByteCount / 2, u'\0');
-    for (size_t i = 0; i < s.size(); ++i)
-        s[i] = static_cast<char16_t>(GetLE<uint16_t>(Bytes + 2 * i));
-    return s;
-}
 
 // The first position of a non-empty Phrase in Text, as u16string::find gives it. Eight
 // positions are tried at a time (a generic vector: SIMD where the processor has it): a
@@ -80,28 +68,6 @@ TMeroltDictionary::TMeroltDictionary(const std::string& FileName)
 
 TMeroltDictionary::~TMeroltDictionary() = default;
 
-namespace {
-
-// Reads one record: its fixed part and its name. Name is scratch space for the name's bytes.
-void ReadRecord(TStream& Stream, int64_t BaseOffset, TWordInfo& Info, bool Headword,
-                std::vector<uint8_t>& Name) {
-    using namespace dicformat;
-    uint8_t rec[kRecordSize];
-    Stream.ReadBuffer(rec, kRecordSize);
-    const uint16_t nameLength = GetLE<uint16_t>(rec + kRecordNameLength);
-    Name.resize(nameLength);
-    Stream.ReadBuffer(Name.data(), nameLength);
-    Info.DataOffset = AddOffsets(BaseOffset, GetLE<int64_t>(rec + kRecordDataOffset));
-    Info.DataSize = GetLE<uint16_t>(rec + kRecordDataSize);
-    if (Headword) {
-        Info.SearchOffset = AddOffsets(BaseOffset, GetLE<int64_t>(rec + kRecordSearchOffset));
-        Info.SearchSize = GetLE<uint16_t>(rec + kRecordSearchSize);
-    }
-    Info.Name = FromUtf16LE(Name.data(), nameLength);
-}
-
-}  // namespace
-
 void TMeroltDictionary::LoadIndex() {
     using namespace dicformat;
     FStream->SetPosition(0);
@@ -110,39 +76,30 @@ void TMeroltDictionary::LoadIndex() {
     const int32_t headwordCount = GetLE<int32_t>(header + kHeaderHeadwordCount);
     const int64_t baseOffset = GetLE<int64_t>(header + kHeaderBaseOffset);
     const int32_t mediaCount = GetLE<int32_t>(header + kHeaderMediaCount);
-    const int64_t fileSize = FStream->GetSize();
+    TIndexReader index(*FStream);
+    const int64_t fileSize = index.FileSize();
 
     // Each record takes at least its fixed part: a count the rest of the file cannot hold
     // (a damaged file, or one scrambled with another key) is refused before the table is
     // sized.
     auto checkCount = [&](int32_t Count) {
         if (Count < 0) throw ERangeError();
-        if (static_cast<int64_t>(Count) * kRecordSize > fileSize - FStream->Position()) {
+        if (static_cast<int64_t>(Count) * kRecordSize > fileSize - index.Position()) {
             FStream->Seek(0, TSeekOrigin::soEnd);
             throw EReadError();
         }
     };
     checkCount(headwordCount);
     FWords.assign(static_cast<size_t>(headwordCount), TWordInfo{});
-    std::vector<uint8_t> name;
-    for (TWordInfo& w : FWords) ReadRecord(*FStream, baseOffset, w, true, name);
+    for (TWordInfo& w : FWords) index.ReadRecord(w, baseOffset, true);
 
     // The media records are only walked through here, so that a file cut short among
     // them is refused on opening; LoadMedia reads them when they are needed.
     checkCount(mediaCount);
     FBaseOffset = baseOffset;
-    FMediaStart = FStream->Position();
+    FMediaStart = index.Position();
     FMediaCount = mediaCount;
-    for (int32_t j = 0; j < mediaCount; ++j) {
-        uint8_t rec[kRecordSize];
-        FStream->ReadBuffer(rec, kRecordSize);
-        const uint16_t nameLength = GetLE<uint16_t>(rec + kRecordNameLength);
-        if (nameLength > fileSize - FStream->Position()) {
-            FStream->Seek(0, TSeekOrigin::soEnd);
-            throw EReadError();
-        }
-        FStream->Seek(nameLength, TSeekOrigin::soCurrent);
-    }
+    for (int32_t j = 0; j < mediaCount; ++j) index.SkipRecord();
     FMediaLoaded = mediaCount == 0;
 }
 
@@ -150,8 +107,8 @@ void TMeroltDictionary::LoadMedia() const {
     if (FMediaLoaded) return;
     TWordsArray media(static_cast<size_t>(FMediaCount));
     FStream->SetPosition(FMediaStart);
-    std::vector<uint8_t> name;
-    for (TWordInfo& m : media) ReadRecord(*FStream, FBaseOffset, m, false, name);
+    TIndexReader index(*FStream);
+    for (TWordInfo& m : media) index.ReadRecord(m, FBaseOffset, false);
     SortMediaTable(media);
     FMedia = std::move(media);
     FMediaLoaded = true;

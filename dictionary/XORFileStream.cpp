@@ -43,7 +43,7 @@ void XorPad(uint8_t* Bytes, const uint8_t* Pad, size_t Count) {
 void Scramble(std::span<uint8_t> Bytes, int64_t StartPosition, const TKeyTable& Table) {
     TPad own;
     const TPad* pad = &KeyPad;
-    if (Table != KeyTable) {
+    if (&Table != &KeyTable && Table != KeyTable) {
         own = MakePad(Table);
         pad = &own;
     }

@@ -1,0 +1,40 @@
+#pragma once
+// The index of a dictionary file read in large blocks: one system call and one
+// unscrambling pass per block, where reading record by record cost two small reads each.
+// Opening pl_ang.dic goes through 79,000 records this way.
+
+#include <cstdint>
+#include <vector>
+
+#include "dictionary/MeroltDictionary.h"
+
+namespace merolt {
+
+class TIndexReader {
+  public:
+    // Reads from the stream's current position on, up to its size.
+    explicit TIndexReader(TStream& Stream);
+
+    // The file position of the next byte.
+    int64_t Position() const { return FBufferStart + static_cast<int64_t>(FAt); }
+    int64_t FileSize() const { return FFileSize; }
+
+    // One record at Position(): its fixed part and its name, offsets made absolute with
+    // BaseOffset. A media record's search fields are left at 0.
+    void ReadRecord(TWordInfo& Info, int64_t BaseOffset, bool Headword);
+    // Passes over one record, checking only that the file holds all of it.
+    void SkipRecord();
+
+  private:
+    // The next Count plain bytes, valid until the next call. When the file ends first:
+    // the stream's position at the end and EReadError ("Stream read error").
+    const uint8_t* Take(size_t Count);
+
+    TStream& FStream;
+    const int64_t FFileSize;
+    std::vector<uint8_t> FBuffer;
+    size_t FAt = 0;
+    int64_t FBufferStart;
+};
+
+}  // namespace merolt
