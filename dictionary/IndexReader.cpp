@@ -1,7 +1,6 @@
 #include "dictionary/IndexReader.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "dictionary/DicFormat.h"
@@ -21,7 +20,7 @@ int64_t AddOffsets(int64_t Base, int64_t Offset) {
 
 }  // namespace
 
-TIndexReader::TIndexReader(TStream& Stream)
+TIndexReader::TIndexReader(TXORFileStream& Stream)
     : FStream(Stream), FFileSize(Stream.GetSize()), FBufferStart(Stream.Position()) {}
 
 const uint8_t* TIndexReader::Take(size_t Count) {
@@ -48,7 +47,8 @@ const uint8_t* TIndexReader::Take(size_t Count) {
     return p;
 }
 
-void TIndexReader::ReadRecord(TWordInfo& Info, int64_t BaseOffset, bool Headword) {
+void TIndexReader::ReadRecord(TWordInfo& Info, TNamePool& Names, int64_t BaseOffset,
+                              bool Headword) {
     using namespace dicformat;
     const uint8_t* rec = Take(kRecordSize);
     const uint16_t nameLength = GetLE<uint16_t>(rec + kRecordNameLength);
@@ -59,12 +59,7 @@ void TIndexReader::ReadRecord(TWordInfo& Info, int64_t BaseOffset, bool Headword
         Info.SearchSize = GetLE<uint16_t>(rec + kRecordSearchSize);
     }
     // Read after the fixed part: taking the name may move the block's bytes.
-    const uint8_t* name = Take(nameLength);
-    Info.Name.resize(nameLength / 2);
-    std::memcpy(Info.Name.data(), name, Info.Name.size() * 2);
-    if constexpr (std::endian::native != std::endian::little) {
-        for (char16_t& c : Info.Name) c = GetLE<uint16_t>(reinterpret_cast<const uint8_t*>(&c));
-    }
+    Info.Name = Names.Add(Take(nameLength), nameLength / 2);
 }
 
 void TIndexReader::SkipRecord() {

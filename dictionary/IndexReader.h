@@ -7,21 +7,28 @@
 #include <vector>
 
 #include "dictionary/MeroltDictionary.h"
+#include "dictionary/NamePool.h"
+#include "dictionary/XORFileStream.h"
 
 namespace merolt {
 
 class TIndexReader {
   public:
-    // Reads from the stream's current position on, up to its size.
-    explicit TIndexReader(TStream& Stream);
+    // Reads from the stream's current position on, up to its size. The stream keeps
+    // nothing of the index read ahead afterwards: later reads of entries and media items
+    // go to the file, and see it as it is then.
+    explicit TIndexReader(TXORFileStream& Stream);
+    ~TIndexReader() { FStream.DropReadAhead(); }
+    TIndexReader(const TIndexReader&) = delete;
+    TIndexReader& operator=(const TIndexReader&) = delete;
 
     // The file position of the next byte.
     int64_t Position() const { return FBufferStart + static_cast<int64_t>(FAt); }
     int64_t FileSize() const { return FFileSize; }
 
-    // One record at Position(): its fixed part and its name, offsets made absolute with
-    // BaseOffset. A media record's search fields are left at 0.
-    void ReadRecord(TWordInfo& Info, int64_t BaseOffset, bool Headword);
+    // One record at Position(): its fixed part and its name, kept in Names, offsets made
+    // absolute with BaseOffset. A media record's search fields are left at 0.
+    void ReadRecord(TWordInfo& Info, TNamePool& Names, int64_t BaseOffset, bool Headword);
     // Passes over one record, checking only that the file holds all of it.
     void SkipRecord();
 
@@ -30,7 +37,7 @@ class TIndexReader {
     // the stream's position at the end and EReadError ("Stream read error").
     const uint8_t* Take(size_t Count);
 
-    TStream& FStream;
+    TXORFileStream& FStream;
     const int64_t FFileSize;
     std::vector<uint8_t> FBuffer;
     size_t FAt = 0;

@@ -7,6 +7,7 @@
 #include "dictionary/Collation.h"
 #include "dictionary/DicFormat.h"
 #include "dictionary/Exceptions.h"
+#include "dictionary/FileMapping.h"
 #include "dictionary/IndexReader.h"
 #include "dictionary/MediaSort.h"
 #include "util/LittleEndian.h"
@@ -18,6 +19,9 @@ using TCompare = int (*)(std::u16string_view, std::u16string_view);
 
 constexpr std::u16string_view kNoDefinitionFor = u"Brak definicji dla słowa ";
 constexpr std::u16string_view kNoDefinition = u"Brak definicji dla podanego słowa.";
+
+// Sizes are 16-bit fields: no text is longer, and an odd last byte has room too.
+constexpr size_t kMaxTextUnits = 65536 / 2;
 
 // The first position of a non-empty Phrase in Text, as u16string::find gives it. Eight
 // positions are tried at a time (a generic vector: SIMD where the processor has it): a
@@ -91,7 +95,7 @@ void TMeroltDictionary::LoadIndex() {
     };
     checkCount(headwordCount);
     FWords.assign(static_cast<size_t>(headwordCount), TWordInfo{});
-    for (TWordInfo& w : FWords) index.ReadRecord(w, baseOffset, true);
+    for (TWordInfo& w : FWords) index.ReadRecord(w, FWordNames, baseOffset, true);
 
     // The media records are only walked through here, so that a file cut short among
     // them is refused on opening; LoadMedia reads them when they are needed.
@@ -108,7 +112,8 @@ void TMeroltDictionary::LoadMedia() const {
     TWordsArray media(static_cast<size_t>(FMediaCount));
     FStream->SetPosition(FMediaStart);
     TIndexReader index(*FStream);
-    for (TWordInfo& m : media) index.ReadRecord(m, FBaseOffset, false);
+    FMediaNames.Clear();
+    for (TWordInfo& m : media) index.ReadRecord(m, FMediaNames, FBaseOffset, false);
     SortMediaTable(media);
     FMedia = std::move(media);
     FMediaLoaded = true;
@@ -189,7 +194,7 @@ std::u16string TMeroltDictionary::GetDefinitionAt(int32_t Index) {
 
 std::u16string TMeroltDictionary::GetWord(int32_t Index) const {
     if (Index < 0 || Index >= WordCount()) return {};
-    return FWords[Index].Name;
+    return std::u16string(FWords[Index].Name);
 }
 
 void TMeroltDictionary::ReadText(int64_t Size, std::u16string& Text) {
@@ -214,15 +219,25 @@ std::u16string TMeroltDictionary::ReadDefinition(int32_t Index) {
 }
 
 std::u16string TMeroltDictionary::ReadSearchText(int32_t Index) {
-    std::u16string text;
-    ReadSearchText(Index, text);
-    return text;
+    std::u16string buffer(kMaxTextUnits, u'\0');
+    return std::u16string(ReadSearchText(Index, buffer, TFileMapping()));
 }
 
-void TMeroltDictionary::ReadSearchText(int32_t Index, std::u16string& Text) {
+std::u16string_view TMeroltDictionary::ReadSearchText(int32_t Index, std::u16string& Buffer,
+                                                      const TFileMapping& Mapping) {
     const TWordInfo& w = FWords.at(static_cast<size_t>(Index));
-    FStream->SetPosition(w.SearchOffset);
-    ReadText(w.SearchSize, Text);
+    if (Mapping) {
+        Mapping.Read(w.SearchOffset, Buffer.data(), static_cast<size_t>(w.SearchSize));
+    } else {
+        FStream->SetPosition(w.SearchOffset);
+        FStream->ReadBuffer(Buffer.data(), static_cast<int32_t>(w.SearchSize));
+    }
+    const std::u16string_view text(Buffer.data(), static_cast<size_t>(w.SearchSize) / 2);
+    if constexpr (std::endian::native != std::endian::little) {
+        for (size_t k = 0; k < text.size(); ++k)
+            Buffer[k] = GetLE<uint16_t>(reinterpret_cast<const uint8_t*>(&Buffer[k]));
+    }
+    return text;
 }
 
 int32_t TMeroltDictionary::SearchDefinitions(std::u16string_view Text, TStrings& List,
@@ -231,10 +246,13 @@ int32_t TMeroltDictionary::SearchDefinitions(std::u16string_view Text, TStrings&
     int32_t r = -1;
     TUpdateGuard update(List);
     List.Clear();
-    std::u16string s;  // one buffer for every search text of the scan
+    // One buffer for every search text of the scan, as large as a text can be: it is
+    // never resized, so no text costs filling it first.
+    std::u16string buffer(kMaxTextUnits, u'\0');
+    const TFileMapping mapping(*FStream);
     for (int32_t i = 0; i < WordCount(); ++i) {
         if (Progress) Progress(i);
-        ReadSearchText(i, s);
+        const std::u16string_view s = ReadSearchText(i, buffer, mapping);
         if (phrase.empty()) continue;
         // Only the first occurrence counts, and only at the start of a word.
         const size_t p = FindPhrase(s, phrase);

@@ -17,14 +17,18 @@
 
 #include "dictionary/AttachedSounds.h"
 #include "dictionary/CodePage.h"
+#include "dictionary/NamePool.h"
 #include "dictionary/WordList.h"
 #include "dictionary/XORFileStream.h"
 
 namespace merolt {
 
-// One headword or one media item in memory.
+class TFileMapping;
+
+// One headword or one media item in memory. A dictionary's records view names that the
+// dictionary holds; a table made elsewhere must keep its names alive itself.
 struct TWordInfo {
-    std::u16string Name;
+    std::u16string_view Name;
     int64_t DataOffset = 0;    // absolute: entry block, or media bytes
     int64_t SearchOffset = 0;  // absolute: search text; 0 for a media item
     int64_t DataSize = 0;      // entry text bytes (ranges not counted), or media bytes
@@ -94,15 +98,20 @@ class TMeroltDictionary {
     void LoadIndex();
     void LoadMedia() const;
     std::u16string ReadDefinition(int32_t Index);
-    void ReadSearchText(int32_t Index, std::u16string& Text);
+    // The search text read into Buffer, which holds 32,768 code units, the most a text
+    // can have: from Mapping when it maps the file, else through the stream.
+    std::u16string_view ReadSearchText(int32_t Index, std::u16string& Buffer,
+                                       const TFileMapping& Mapping);
     void ReadText(int64_t Size, std::u16string& Text);
     int32_t Search(std::u16string_view Text,
                    int (*Compare)(std::u16string_view, std::u16string_view)) const;
 
     std::unique_ptr<TXORFileStream> FStream;
+    TNamePool FWordNames;
     TWordsArray FWords;
     // Filled by LoadMedia from FMediaCount records at FMediaStart, which opening checked
     // to be whole.
+    mutable TNamePool FMediaNames;
     mutable TWordsArray FMedia;
     mutable bool FMediaLoaded = false;
     int64_t FBaseOffset = 0;

@@ -73,6 +73,8 @@ class TFileStream : public TStream {
     int64_t GetSize() override;
 
     const std::string& FileName() const { return FFileName; }
+    // The open file's descriptor, for mapping it.
+    int Handle() const { return FHandle; }
 
     // What a writer calls once all its bytes are written, so that no failure goes unseen:
     // the bytes are flushed to the disk and the file is closed. EWriteError when either

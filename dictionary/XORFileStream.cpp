@@ -11,10 +11,11 @@ namespace {
 
 // The transform XORs each byte with a pad: the table's bytes XOR 0xFF, repeated. Held
 // for one table period plus a block of whole periods, the pad from any phase on is one
-// slice of it; a block is also whole 8-byte words, so it is XORed a word at a time.
+// slice of it; a block is also whole 16-byte vectors, so it is XORed a vector at a time.
 // Every text the full-text search reads comes through here.
 constexpr size_t kPeriod = std::tuple_size_v<TKeyTable>;
 constexpr size_t kBlock = 8 * kPeriod;
+static_assert(kBlock % 16 == 0);
 using TPad = std::array<uint8_t, kPeriod + kBlock>;
 
 constexpr TPad MakePad(const TKeyTable& Table) {
@@ -26,33 +27,44 @@ constexpr TPad MakePad(const TKeyTable& Table) {
 
 constexpr TPad KeyPad = MakePad(KeyTable);
 
-void XorPad(uint8_t* Bytes, const uint8_t* Pad, size_t Count) {
+void XorPad(uint8_t* To, const uint8_t* From, const uint8_t* Pad, size_t Count) {
+    // Sixteen bytes at a time (a generic vector: SIMD where the processor has it).
+    using TBytes = uint8_t __attribute__((vector_size(16)));
     size_t i = 0;
-    for (; i + 8 <= Count; i += 8) {
-        uint64_t word, key;
-        std::memcpy(&word, Bytes + i, 8);
-        std::memcpy(&key, Pad + i, 8);
-        word ^= key;
-        std::memcpy(Bytes + i, &word, 8);
+    for (; i + sizeof(TBytes) <= Count; i += sizeof(TBytes)) {
+        TBytes bytes, key;
+        std::memcpy(&bytes, From + i, sizeof bytes);
+        std::memcpy(&key, Pad + i, sizeof key);
+        bytes ^= key;
+        std::memcpy(To + i, &bytes, sizeof bytes);
     }
-    for (; i < Count; ++i) Bytes[i] ^= Pad[i];
+    for (; i < Count; ++i) To[i] = From[i] ^ Pad[i];
+}
+
+// Count bytes from From to To (which may be the same), transformed for positions from
+// StartPosition on with Pad.
+void XorCopy(uint8_t* To, const uint8_t* From, size_t Count, int64_t StartPosition,
+             const TPad& Pad) {
+    // Positions are 32-bit in the format; the table index of a position is (F + 1) mod 30.
+    const uint8_t* p = Pad.data() + (static_cast<uint64_t>(StartPosition) + 1) % kPeriod;
+    for (; Count >= kBlock; Count -= kBlock, To += kBlock, From += kBlock)
+        XorPad(To, From, p, kBlock);
+    XorPad(To, From, p, Count);
 }
 
 }  // namespace
 
 void Scramble(std::span<uint8_t> Bytes, int64_t StartPosition, const TKeyTable& Table) {
-    TPad own;
-    const TPad* pad = &KeyPad;
-    if (&Table != &KeyTable && Table != KeyTable) {
-        own = MakePad(Table);
-        pad = &own;
+    if (&Table == &KeyTable || Table == KeyTable) {
+        XorCopy(Bytes.data(), Bytes.data(), Bytes.size(), StartPosition, KeyPad);
+    } else {
+        const TPad pad = MakePad(Table);
+        XorCopy(Bytes.data(), Bytes.data(), Bytes.size(), StartPosition, pad);
     }
-    // Positions are 32-bit in the format; the table index of a position is (F + 1) mod 30.
-    const uint8_t* p = pad->data() + (static_cast<uint64_t>(StartPosition) + 1) % kPeriod;
-    uint8_t* b = Bytes.data();
-    size_t left = Bytes.size();
-    for (; left >= kBlock; left -= kBlock, b += kBlock) XorPad(b, p, kBlock);
-    XorPad(b, p, left);
+}
+
+void UnscrambleCopy(uint8_t* To, const uint8_t* From, size_t Count, int64_t StartPosition) {
+    XorCopy(To, From, Count, StartPosition, KeyPad);
 }
 
 TXORFileStream::TXORFileStream(const std::string& FileName, uint16_t Mode)
@@ -74,9 +86,11 @@ int32_t TXORFileStream::Read(void* Buffer, int32_t Count) {
         std::memcpy(out, FReadAhead.data() + (start - FReadAheadStart), static_cast<size_t>(Count));
     } else if (Count >= kReadAhead) {
         if (ReadAt(start, out, Count) != Count) throw EReadError();
+        Scramble({out, static_cast<size_t>(Count)}, start);
     } else {
         // A read that carries on from the window (the index, the full-text search) is
         // part of a sweep: take a large window. Anything else is a single entry: a page.
+        // The window is unscrambled once, as a whole: a sweep then only copies.
         const bool sweep = !FReadAhead.empty() && start >= FReadAheadStart && start <= aheadEnd;
         const int32_t window = sweep ? kReadAhead : std::max(Count, kReadPage);
         FReadAhead.resize(static_cast<size_t>(window));
@@ -84,9 +98,9 @@ int32_t TXORFileStream::Read(void* Buffer, int32_t Count) {
         FReadAhead.resize(static_cast<size_t>(got));
         FReadAheadStart = start;
         if (got < Count) throw EReadError();
+        Scramble(FReadAhead, start);
         std::memcpy(out, FReadAhead.data(), static_cast<size_t>(Count));
     }
-    Scramble({out, static_cast<size_t>(Count)}, start);
     FPosition = start + Count;
     return Count;
 }

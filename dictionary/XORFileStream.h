@@ -35,6 +35,9 @@ inline constexpr TKeyTable KeyTable = MakeKeyTable(ScrambleKey);
 // StartPosition: byte n becomes byte XOR 0xFF XOR Table[(StartPosition + n + 1) mod 30].
 // The transform is its own inverse.
 void Scramble(std::span<uint8_t> Bytes, int64_t StartPosition, const TKeyTable& Table = KeyTable);
+// The same transform with our key, from Count stored bytes at From (file position
+// StartPosition on) into To, in one pass.
+void UnscrambleCopy(uint8_t* To, const uint8_t* From, size_t Count, int64_t StartPosition);
 
 class TXORFileStream : public TFileStream {
   public:
@@ -48,11 +51,14 @@ class TXORFileStream : public TFileStream {
     // Stores Count bytes scrambled for their positions, or EWriteError ("Stream write
     // error") when the file does not take them all.
     int32_t Write(const void* Buffer, int32_t Count) override;
+    // Forgets the bytes read ahead: the next read goes to the file.
+    void DropReadAhead() { FReadAhead.clear(); }
 
   private:
-    // Raw bytes read ahead of the caller: the index of a large dictionary is read record
-    // by record, and each record must not cost a system call. Bytes only, never entries.
-    static constexpr int32_t kReadAhead = 64 * 1024;
+    // Bytes read ahead of the caller, unscrambled: the full-text search reads 36,000
+    // search texts one after another, and each must not cost a system call. Bytes only,
+    // never entries.
+    static constexpr int32_t kReadAhead = 256 * 1024;
     static constexpr int32_t kReadPage = 4 * 1024;
     std::vector<uint8_t> FReadAhead;
     int64_t FReadAheadStart = 0;

@@ -77,7 +77,12 @@ BENCHMARK(BM_LoadIndexAndFirstMediaLookUp)->Unit(benchmark::kMillisecond);
 
 // 42,980 media names, as many as pl_ang.dic holds: in the compiler's order (ascending), or
 // shuffled as a hand-made file may hold them.
-TWordsArray MediaNames(bool Shuffled) {
+struct TMediaTable {
+    std::vector<std::u16string> Names;
+    TWordsArray Records;  // viewing Names
+};
+
+TMediaTable MediaNames(bool Shuffled) {
     std::mt19937 rng(11);
     std::vector<std::u16string> names;
     for (int i = 0; i < 42'980; ++i) names.push_back(RandomWord(rng) + u"_" + RandomWord(rng));
@@ -88,8 +93,8 @@ TWordsArray MediaNames(bool Shuffled) {
                     [](const auto& A, const auto& B) { return WideCompareText(A, B) == 0; }),
         names.end());
     if (Shuffled) std::shuffle(names.begin(), names.end(), rng);
-    TWordsArray media;
-    for (auto& n : names) media.push_back({std::move(n), 0, 0, 0, 0});
+    TMediaTable media{std::move(names), {}};
+    for (const auto& n : media.Names) media.Records.push_back({n, 0, 0, 0, 0});
     return media;
 }
 
@@ -98,7 +103,7 @@ TWordsArray MediaNames(bool Shuffled) {
 void SortByComparison(TWordsArray& A, int32_t L, int32_t R) {
     int32_t i = L;
     int32_t j = R;
-    const std::u16string p = A[static_cast<size_t>((L + R) / 2)].Name;
+    const std::u16string p(A[static_cast<size_t>((L + R) / 2)].Name);
     do {
         while (WideCompareText(A[i].Name, p) < 0) ++i;
         while (WideCompareText(A[j].Name, p) > 0) --j;
@@ -111,10 +116,10 @@ void SortByComparison(TWordsArray& A, int32_t L, int32_t R) {
 void BM_MediaSort(benchmark::State& State) {
     const bool shuffled = State.range(0) != 0;
     const bool keys = State.range(1) != 0;
-    const TWordsArray media = MediaNames(shuffled);
+    const TMediaTable media = MediaNames(shuffled);
     for (auto _ : State) {
         State.PauseTiming();
-        TWordsArray table = media;
+        TWordsArray table = media.Records;
         State.ResumeTiming();
         if (keys)
             SortMediaTable(table);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <random>
 
@@ -22,7 +23,7 @@ namespace {
 void ReferenceSort(TWordsArray& A, int32_t L, int32_t R) {
     int32_t i = L;
     int32_t j = R;
-    const std::u16string p = A[static_cast<size_t>((L + R) / 2)].Name;
+    const std::u16string p(A[static_cast<size_t>((L + R) / 2)].Name);
     do {
         while (WideCompareText(A[i].Name, p) < 0) ++i;
         while (WideCompareText(A[j].Name, p) > 0) --j;
@@ -35,6 +36,17 @@ void ReferenceSort(TWordsArray& A, int32_t L, int32_t R) {
     if (L < j) ReferenceSort(A, L, j);
     if (i < R) ReferenceSort(A, i, R);
 }
+
+// A table made here, with the names its records view.
+struct TTable {
+    std::deque<std::u16string> Names;
+    TWordsArray Records;
+
+    void Add(std::u16string Name) {
+        Names.push_back(std::move(Name));
+        Records.push_back({Names.back(), 0, 0, 0, 0});
+    }
+};
 
 // Records tell apart names that compare equal by their DataOffset: their position in the
 // table as it was given.
@@ -55,7 +67,7 @@ void ExpectSortedAsTheQuicksort(TWordsArray Media, const std::string& What) {
 // Names that collide under the collation in every way it knows: case (Apple, apple,
 // APPLE), a precomposed letter against a letter and a combining mark (é, e + U+0301),
 // names that differ only in case of a Polish letter (Łódź, łódź), and plain distinct ones.
-TWordsArray CollidingNames(size_t Count, unsigned Seed) {
+TTable CollidingNames(size_t Count, unsigned Seed) {
     const std::u16string stems[] = {u"apple",
                                     u"Apple",
                                     u"APPLE",
@@ -71,12 +83,10 @@ TWordsArray CollidingNames(size_t Count, unsigned Seed) {
     std::mt19937 rng(Seed);
     std::uniform_int_distribution<size_t> pick(0, std::size(stems) - 1);
     std::uniform_int_distribution<int> suffix(0, 3);
-    TWordsArray media;
+    TTable media;
     for (size_t i = 0; i < Count; ++i) {
-        TWordInfo m;
-        m.Name = stems[pick(rng)];
-        if (int s = suffix(rng); s > 0) m.Name += std::u16string(static_cast<size_t>(s), u's');
-        media.push_back(m);
+        const std::u16string& stem = stems[pick(rng)];
+        media.Add(stem + std::u16string(static_cast<size_t>(suffix(rng)), u's'));
     }
     return media;
 }
@@ -87,20 +97,22 @@ TEST(MediaSort, EqualNamesEndWhereTheQuicksortPutsThem) {
         unsigned Seed;
     } tables[] = {{0, 1}, {1, 1}, {2, 3}, {3, 4}, {10, 5}, {11, 6}, {257, 7}, {5000, 8}};
     for (const auto& t : tables)
-        ExpectSortedAsTheQuicksort(CollidingNames(t.Count, t.Seed),
+        ExpectSortedAsTheQuicksort(CollidingNames(t.Count, t.Seed).Records,
                                    std::to_string(t.Count) + " names");
 }
 
 TEST(MediaSort, OrderedAndReversedTables) {
-    TWordsArray media;
-    for (int i = 0; i < 3000; ++i)
-        media.push_back({u"w" + Utf8ToWide(std::to_string(100000 + i)), 0, 0, 0, 0});
+    TTable table;
+    for (int i = 0; i < 3000; ++i) table.Add(u"w" + Utf8ToWide(std::to_string(100000 + i)));
+    table.Add(u"W" + std::u16string(table.Records[1499].Name.substr(1)));
+    TWordsArray media = table.Records;
+    media.pop_back();
     ExpectSortedAsTheQuicksort(media, "ascending");
     std::reverse(media.begin(), media.end());
     ExpectSortedAsTheQuicksort(media, "descending");
     // Ascending but for one pair of equal names: not strictly ascending, so sorted.
     std::reverse(media.begin(), media.end());
-    media[1500].Name = u"W" + media[1499].Name.substr(1);
+    media[1500].Name = table.Records.back().Name;
     ExpectSortedAsTheQuicksort(media, "ascending with one equal pair");
 }
 
@@ -108,7 +120,7 @@ TEST(MediaSort, OrderedAndReversedTables) {
 class CompiledMedia : public ::testing::TestWithParam<const char*> {
   protected:
     // The media records in file order, read as the format lays them out.
-    static TWordsArray FileOrder(const std::string& FileName) {
+    static TTable FileOrder(const std::string& FileName) {
         using namespace dicformat;
         TXORFileStream s(FileName, fmOpenRead);
         uint8_t header[kHeaderSize];
@@ -116,19 +128,19 @@ class CompiledMedia : public ::testing::TestWithParam<const char*> {
         const int32_t headwords = GetLE<int32_t>(header + kHeaderHeadwordCount);
         const int64_t base = GetLE<int64_t>(header + kHeaderBaseOffset);
         const int32_t media = GetLE<int32_t>(header + kHeaderMediaCount);
-        TWordsArray table;
+        TTable table;
         for (int32_t i = 0; i < headwords + media; ++i) {
             uint8_t rec[kRecordSize];
             s.ReadBuffer(rec, kRecordSize);
             std::vector<uint8_t> name(GetLE<uint16_t>(rec + kRecordNameLength));
             s.ReadBuffer(name.data(), static_cast<int32_t>(name.size()));
             if (i < headwords) continue;
-            TWordInfo m;
+            std::u16string n;
             for (size_t k = 0; k + 1 < name.size(); k += 2)
-                m.Name += static_cast<char16_t>(GetLE<uint16_t>(&name[k]));
-            m.DataOffset = base + GetLE<int64_t>(rec + kRecordDataOffset);
-            m.DataSize = GetLE<uint16_t>(rec + kRecordDataSize);
-            table.push_back(m);
+                n += static_cast<char16_t>(GetLE<uint16_t>(&name[k]));
+            table.Add(std::move(n));
+            table.Records.back().DataOffset = base + GetLE<int64_t>(rec + kRecordDataOffset);
+            table.Records.back().DataSize = GetLE<uint16_t>(rec + kRecordDataSize);
         }
         return table;
     }
@@ -137,14 +149,15 @@ class CompiledMedia : public ::testing::TestWithParam<const char*> {
 TEST_P(CompiledMedia, OpenedInTheQuicksortsOrder) {
     const std::string file = std::string(PROGRAM_FOLDER) + "/" + GetParam();
     if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " not compiled (./run.sh)";
-    TWordsArray expected = FileOrder(file);
+    const TTable table = FileOrder(file);
+    TWordsArray expected = table.Records;
     ASSERT_FALSE(expected.empty());
     ReferenceSort(expected, 0, static_cast<int32_t>(expected.size()) - 1);
     TMeroltDictionary d(file);
     EXPECT_EQ(Order(d.Media()), Order(expected));
 
     // The same names in an order no compiler writes, so that every comparison counts.
-    TWordsArray shuffled = FileOrder(file);
+    TWordsArray shuffled = table.Records;
     std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(42));
     ExpectSortedAsTheQuicksort(shuffled, std::string(GetParam()) + " shuffled");
 }
