@@ -14,6 +14,7 @@
 #include <numbers>
 #include <string>
 
+#include "bench/common/WindowBenchMain.h"
 #include "dictionary/DictionaryWriter.h"
 #include "richtext/EntryText.h"
 #include "tests/common/TempDir.h"
@@ -118,8 +119,12 @@ class TSoundBench {
 };
 
 TSoundBench& Bench() {
-    static TSoundBench bench;
-    return bench;
+    static TSoundBench* bench = [] {
+        auto* made = new TSoundBench;
+        bench::AtEnd([made] { delete made; });
+        return made;
+    }();
+    return *bench;
 }
 
 void BM_PointerMoveWithinHotSpot(benchmark::State& State) {
