@@ -16,8 +16,10 @@ namespace {
 using namespace dicformat;
 
 void PutUtf16LE(std::vector<uint8_t>& Out, std::u16string_view Text) {
-    Out.reserve(Out.size() + Text.size() * 2);
-    for (char16_t c : Text) AppendLE<uint16_t>(Out, c);
+    // resize, not reserve of the exact size: the vector keeps growing geometrically.
+    const size_t at = Out.size();
+    Out.resize(at + Text.size() * 2);
+    for (size_t i = 0; i < Text.size(); ++i) PutLE<uint16_t>(&Out[at + 2 * i], Text[i]);
 }
 
 int64_t ByteSize(std::u16string_view Text) {
@@ -147,6 +149,9 @@ void TDictionaryWriter::SaveToStream(TStream& Stream) const {
     for (const auto& m : FMedia) mediaSize += static_cast<int64_t>(m.Data.size());
     if (base + blocksSize + searchesSize + mediaSize > kMaxFileSize)
         throw EDicWriteError("The dictionary would be larger than 2 GiB");
+    blocks.reserve(static_cast<size_t>(blocksSize));
+    searches.reserve(static_cast<size_t>(searchesSize));
+    media.reserve(static_cast<size_t>(mediaSize));
 
     for (const auto& h : FHeadwords) {
         const int64_t blockAt = static_cast<int64_t>(blocks.size());
