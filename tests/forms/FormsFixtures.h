@@ -15,9 +15,9 @@ inline const std::vector<std::u16string> kEnglishHeadwords = {
     u"add",  u"add.",  u"big", u"child", u"go",  u"he",  u"good",
     u"leaf", u"leave", u"Mr.", u"run",   u"saw", u"see", u"talk"};
 inline const std::vector<std::u16string> kPolishHeadwords = {
-    u"bardzo", u"bić",  u"być",      u"czekać",  u"dom",  u"dzisiaj",    u"ja",
-    u"kot",    u"mama", u"mieć",     u"niezły",  u"pies", u"pisać",      u"zapisywać",
-    u"robić",  u"stać", u"wiedzieć", u"zabijać", u"zły",  u"podobać się"};
+    u"bardzo", u"bić",  u"być",      u"czekać",  u"dom",  u"dzisiaj",     u"ja",
+    u"kot",    u"mama", u"mieć",     u"niezły",  u"pies", u"pisać",       u"zapisywać",
+    u"robić",  u"stać", u"wiedzieć", u"zabijać", u"zły",  u"podobać się", u"po prostu"};
 
 inline void WriteDictionary(const std::string& FileName, const std::vector<std::u16string>& Words) {
     TDictionaryWriter w;

@@ -116,6 +116,8 @@ TEST_F(CompiledForms, Polish) {
                             // comparative and second spelling, by the table
                             {"bardziej", "bardzo", "bardziej → bardzo (stopień wyższy)"},
                             {"dziś", "dzisiaj", "dziś → dzisiaj"},
+                            // a word of one fixed phrase only, by the table
+                            {"prostu", "po prostu", "prostu → po prostu (w wyrażeniu)"},
                             // no word
                             {"qwzx", "qwzx", ""},
                         });
