@@ -39,6 +39,10 @@ packages=(
     # the course presentations: Ruffle (npm, below) in Qt's web view; compressed movies
     # (zlib, LZMA); the school's movies compiled from Haxe with embedded DejaVu glyphs
     qt6-webengine-dev liblzma-dev zlib1g-dev haxe fonts-dejavu-core
+    # the side-by-side comparison with the peers (bench/peers): GoldenDict, sdcv, dictd
+    # and its client, timed by hyperfine; the probe watches the screen through the X
+    # Damage extension and types through XTest
+    goldendict sdcv dictd dict hyperfine python3 libx11-dev libxdamage-dev libxtst-dev
 )
 # Node.js and npm install Ruffle; a machine that has them from elsewhere keeps its own.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
