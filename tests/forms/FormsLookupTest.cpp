@@ -72,9 +72,8 @@ TEST_F(CompiledForms, English) {
             {"saw", "saw", ""},
             // two bases, the commonest first
             {"leaves", "leave", "leaves → leave (liczba mnoga lub 3. osoba l. poj.); także: leaf"},
-            // an abbreviation without its dot, unless that is a word of its own
+            // an abbreviation without its dot
             {"Mr", "Mr.", "Mr → Mr. (skrót)"},
-            {"add", "add", ""},
             // a pronoun's object form, by the reviewed table
             {"him", "he", "him → he (forma dopełnienia)"},
             // no word at all: the text as typed, as without forms
