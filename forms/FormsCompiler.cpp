@@ -32,10 +32,10 @@ void AddTable(const std::vector<TTableForm>& Table, const THeadwords& Headwords,
 }
 
 // An abbreviation typed without its dot (Mr, Dr, St) leads to the headword with it, unless
-// that is a headword of its own.
+// that is a headword of its own. A single letter typed is the letter, not "p." or "r.".
 void AddAbbreviations(const THeadwords& Headwords, TFormsWriter& Writer, TFormsReport& Report) {
     for (const auto& [key, headword] : Headwords.ByKey()) {
-        if (headword.size() < 2 || !headword.ends_with(u'.')) continue;
+        if (headword.size() < 3 || !headword.ends_with(u'.')) continue;
         const std::u16string_view bare =
             std::u16string_view(headword).substr(0, headword.size() - 1);
         // One word: "et al." and "p.m." stay as they are typed.

@@ -11,9 +11,9 @@
 
 namespace merolt::test {
 
-inline const std::vector<std::u16string> kEnglishHeadwords = {u"big",  u"child", u"go",    u"he",
-                                                              u"good", u"leaf",  u"leave", u"Mr.",
-                                                              u"run",  u"saw",   u"see",   u"talk"};
+inline const std::vector<std::u16string> kEnglishHeadwords = {
+    u"big", u"child", u"go",  u"he",  u"good", u"leaf", u"leave",
+    u"Mr.", u"p.",    u"run", u"saw", u"see",  u"talk"};
 inline const std::vector<std::u16string> kPolishHeadwords = {
     u"bardzo", u"bić",  u"być",      u"czekać",  u"dom",  u"dzisiaj",     u"ja",
     u"kot",    u"mama", u"mieć",     u"niezły",  u"pies", u"pisać",       u"zapisywać",

@@ -72,8 +72,9 @@ TEST_F(CompiledForms, English) {
             {"saw", "saw", ""},
             // two bases, the commonest first
             {"leaves", "leave", "leaves → leave (liczba mnoga lub 3. osoba l. poj.); także: leaf"},
-            // an abbreviation without its dot
+            // an abbreviation without its dot; a single letter is none
             {"Mr", "Mr.", "Mr → Mr. (skrót)"},
+            {"p", "p", ""},
             // a pronoun's object form, by the reviewed table
             {"him", "he", "him → he (forma dopełnienia)"},
             // no word at all: the text as typed, as without forms
