@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "flash/engine/MovieScheme.h"
+#include "flash/engine/PictureWatch.h"
 
 namespace merolt {
 namespace {
@@ -64,15 +65,15 @@ TRuffleView::TRuffleView(QWebEngineProfile* Profile, TMovieScheme& Scheme) : FSc
     FCurtain = new QWidget(this);
     FCurtain->setPalette(QPalette(Qt::black));
     FCurtain->setAutoFillBackground(true);
+    FPicture = new TPictureWatch(this);
     connect(this, &QWebEngineView::titleChanged, this, [this](const QString& Title) {
-        FCurtain->setVisible(Title != QLatin1String("shown"));
+        // A movie not yet given to the page has not been shown, whatever came before it.
+        FCurtain->setVisible(Title != QLatin1String("shown") || FPendingLoad.has_value());
         FCurtain->raise();
     });
     connect(this, &QWebEngineView::loadFinished, this, [this](bool Ok) {
         FPageReady = Ok;
-        if (!Ok) return;
-        if (FPendingLoad) Send(*std::exchange(FPendingLoad, std::nullopt));
-        if (!FPlaying) SetPlaying(false);
+        if (Ok) SendPendingLoad();
     });
     load(QUrl(QStringLiteral("%1://player/player.html").arg(QLatin1String(MovieSchemeName))));
 }
@@ -86,11 +87,11 @@ void TRuffleView::ForgetMovie() {
     FMovieAddress.clear();
 }
 
-void TRuffleView::Send(const QString& Script) {
-    if (FPageReady)
-        page()->runJavaScript(Script);
-    else
-        FPendingLoad = Script;
+void TRuffleView::SendPendingLoad() {
+    if (!FPageReady || FClearing || !FPendingLoad) return;
+    page()->runJavaScript(QStringLiteral("merolt.load(%1, %2, %3)")
+                              .arg(Literal(*std::exchange(FPendingLoad, std::nullopt)),
+                                   Literal(FPendingColour), BoolLiteral(FPlaying)));
 }
 
 void TRuffleView::Load(const TMovieSettings& Settings) {
@@ -103,9 +104,14 @@ void TRuffleView::Load(const TMovieSettings& Settings) {
         return;
     }
     FMovieAddress = FScheme.AddMovie(Settings.File, Settings.Loop);
-    Send(
-        QStringLiteral("merolt.load(%1, %2, %3)")
-            .arg(Literal(FMovieAddress), Literal(Settings.BGColor), BoolLiteral(Settings.Playing)));
+    FPendingLoad = FMovieAddress;
+    FPendingColour = Settings.BGColor;
+    if (FPageReady) page()->runJavaScript(QStringLiteral("merolt.unload()"));
+    FClearing = true;
+    FPicture->WhenBlack([this] {
+        FClearing = false;
+        SendPendingLoad();
+    });
 }
 
 void TRuffleView::SetPlaying(bool Playing) {

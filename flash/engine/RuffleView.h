@@ -14,6 +14,7 @@ class QWebEngineProfile;
 namespace merolt {
 
 class TMovieScheme;
+class TPictureWatch;
 
 class TRuffleView : public QWebEngineView {
     Q_OBJECT
@@ -32,7 +33,9 @@ class TRuffleView : public QWebEngineView {
     void resizeEvent(QResizeEvent* Event) override;
 
   private:
-    void Send(const QString& Script);
+    // Gives the page the movie waiting for it, once the page is there and the view's
+    // picture is black.
+    void SendPendingLoad();
     void ForgetMovie();
 
     TMovieScheme& FScheme;
@@ -42,8 +45,16 @@ class TRuffleView : public QWebEngineView {
     QWidget* FCurtain = nullptr;
     QString FMovieAddress;
     bool FPageReady = false;
-    // Commands given before the page was there, sent when it is.
+    // The view keeps the picture of the movie before (while hidden, too, to show it again
+    // when it is shown) until a new frame of the page reaches it, and the page can tell
+    // of a new movie's first frame before that frame is on screen: a movie is loaded only
+    // once the view has drawn black.
+    TPictureWatch* FPicture = nullptr;
+    bool FClearing = false;
+    // The movie loaded while the page was not there yet or the picture not black: its
+    // colour, given to the page with the movie's address.
     std::optional<QString> FPendingLoad;
+    QString FPendingColour;
     bool FPlaying = true;
 };
 

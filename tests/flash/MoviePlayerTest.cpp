@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -231,6 +232,70 @@ class TControlWindow {
     TShockwaveFlash FControl;
     std::optional<TWitness> FWitness;
 };
+
+// The first child of Parent of the class named (the player's web view, the widget it draws in).
+QWidget* ChildOfClass(const QWidget& Parent, const char* Class) {
+    for (QWidget* child : Parent.findChildren<QWidget*>())
+        if (child->inherits(Class)) return child;
+    return nullptr;
+}
+
+// Keeps a Qt Quick widget from drawing: it renders on a timer, and while its timer events
+// are taken away it goes on showing the picture it drew last.
+class TDrawingHold : public QObject {
+  protected:
+    bool eventFilter(QObject*, QEvent* Event) override { return Event->type() == QEvent::Timer; }
+};
+
+TEST_F(MoviePlayerTest, APlayerUsedAgainNeverShowsThePictureOfTheMovieBefore) {
+    // The player of a closed control serves the next one; the picture it drew last must
+    // not come back. Its drawing is held back while the new movie starts, as a busy
+    // machine may do, so that the page is done before the picture is.
+    constexpr QRgb Magenta = 0xFF00FF;
+    Put("before.swf", test::ColourFrames({Magenta}, 4));
+    Put("after.swf", Traffic());
+    QPointer<QWidget> player;
+    {
+        QWidget screenful;
+        screenful.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        TShockwaveFlash control(&screenful);
+        control.LoadMovie(0, QString::fromStdString((FDir.Path() / "before.swf").string()));
+        screenful.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screenful, SettleMs));
+        const QPoint centre = control.mapToGlobal(control.rect().center());
+        ASSERT_TRUE(WaitUntil([&] { return PixelAt(centre) == Magenta; }));
+        player = ChildOfClass(control, "QWebEngineView");
+    }
+    ASSERT_FALSE(player.isNull()) << "the player was not kept for the next control";
+    QWidget* drawing = ChildOfClass(*player, "QQuickWidget");
+    ASSERT_NE(drawing, nullptr);
+    TDrawingHold hold;
+    drawing->installEventFilter(&hold);
+    QWidget screenful;
+    screenful.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    TShockwaveFlash control(&screenful);
+    control.LoadMovie(0, QString::fromStdString((FDir.Path() / "after.swf").string()));
+    control.SetBGColor(QStringLiteral("000000"));
+    screenful.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screenful, SettleMs));
+    ASSERT_TRUE(WaitUntil([&] { return control.PlayerStarted(); }));
+    ASSERT_EQ(ChildOfClass(control, "QWebEngineView"), player.data());
+    // The witness comes after the control has its player, so it gets a new one.
+    TWitness witness(screenful, QPoint(0, TShockwaveFlash::DesignHeight + 20), FDir.Path());
+    const QPoint centre = control.mapToGlobal(control.rect().center());
+    QRgb first = 0;
+    const auto look = [&] {
+        if (first == 0) first = PixelAt(centre);
+    };
+    // Time enough for the new movie to start: the witness has come and turned.
+    ASSERT_TRUE(witness.Turn(kMoreThanATurn, look));
+    drawing->removeEventFilter(&hold);
+    ASSERT_TRUE(WaitUntil([&] {
+        look();
+        return first != 0;
+    }));
+    EXPECT_EQ(first, Red) << "the first picture shown is the new movie's first frame";
+}
 
 TEST_F(MoviePlayerTest, TheSameMovieWithLoopOnStartsAgain) {
     // The check above would pass for a player that never loops at all.
