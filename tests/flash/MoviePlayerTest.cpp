@@ -279,7 +279,8 @@ TEST_F(MoviePlayerTest, APlayerUsedAgainNeverShowsThePictureOfTheMovieBefore) {
     screenful.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&screenful, SettleMs));
     ASSERT_TRUE(WaitUntil([&] { return control.PlayerStarted(); }));
-    ASSERT_EQ(ChildOfClass(control, "QWebEngineView"), player.data());
+    ASSERT_EQ(ChildOfClass(control, "QWebEngineView"), player.data())
+        << "the next control did not get the kept player";
     // The witness comes after the control has its player, so it gets a new one.
     TWitness witness(screenful, QPoint(0, TShockwaveFlash::DesignHeight + 20), FDir.Path());
     const QPoint centre = control.mapToGlobal(control.rect().center());
