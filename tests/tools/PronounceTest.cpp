@@ -54,13 +54,15 @@ TEST(PronounceTest, TheTagTellsTheDecoderWhereTheSoundStartsAndEnds) {
         for (size_t i = 0; i < tone.size(); ++i)
             tone[i] = static_cast<int16_t>(8000 * std::sin(2 * 3.14159265 * 440 * i / 16000.0));
         const std::vector<uint8_t> mp3 = EncodeMp3(tone, 16000);
-        // The first frame: sync, MPEG-2 layer III, 16 kHz, mono, and in it the tag.
-        ASSERT_GT(mp3.size(), 200u);
+        // The first frame: sync, MPEG-2 layer III, 16 kbit/s (72 bytes, the smallest that
+        // holds the tag), 16 kHz, mono, and in it the tag.
+        ASSERT_GT(mp3.size(), 72u);
         EXPECT_EQ(mp3[0], 0xFF);
         EXPECT_EQ(mp3[1] & 0xFE, 0xF2);
+        EXPECT_EQ(mp3[2] >> 4, 2);
         EXPECT_EQ((mp3[2] >> 2) & 3, 2);
         EXPECT_EQ(mp3[3] >> 6, 3);
-        const std::string first(mp3.begin(), mp3.begin() + 200);
+        const std::string first(mp3.begin(), mp3.begin() + 72);
         EXPECT_TRUE(first.find("Info") != std::string::npos ||
                     first.find("Xing") != std::string::npos)
             << length;
@@ -81,6 +83,24 @@ TEST(PronounceTest, SamplesAtAnotherRateAreResampledTo16kHz) {
     const test::TDecodedMp3 heard = test::DecodeMp3(EncodeMp3(second, 22050));
     EXPECT_EQ(heard.Rate, 16000);
     EXPECT_NEAR(heard.Seconds(), 1.0, 0.002);
+}
+
+// The hiss of s, sh and f lies high, up to the 8 kHz that a 16 kHz clip can carry: the
+// coding keeps a 6.5 kHz tone nearly as loud as it was, and cuts only above 7 kHz.
+TEST(PronounceTest, TheHissOfSibilantsSurvivesTheCoding) {
+    auto heardRms = [](double Frequency) {
+        std::vector<int16_t> tone(16000);
+        for (size_t i = 0; i < tone.size(); ++i)
+            tone[i] =
+                static_cast<int16_t>(8000 * std::sin(2 * 3.14159265 * Frequency * i / 16000.0));
+        const test::TDecodedMp3 heard = test::DecodeMp3(EncodeMp3(tone, 16000));
+        double sum = 0;
+        for (int16_t s : heard.Samples) sum += static_cast<double>(s) * s;
+        return std::sqrt(sum / static_cast<double>(heard.Samples.size())) / (8000 / std::sqrt(2.0));
+    };
+    EXPECT_GT(heardRms(1000), 0.8);
+    EXPECT_GT(heardRms(6500), 0.7);
+    EXPECT_LT(heardRms(7800), 0.3);
 }
 
 // A hot-spot must never play silence: the word is then left without one.

@@ -45,7 +45,7 @@ int16_t Scaled(double Sample) {
 
 }  // namespace
 
-std::vector<int16_t> ShapeClip(std::span<const int16_t> Pcm, int SampleRate) {
+std::vector<int16_t> ShapeClip(std::span<const int16_t> Pcm, int SampleRate, double LeadSeconds) {
     const double gain = SpeechGain(Pcm);
     std::vector<int16_t> loud(Pcm.size());
     std::transform(Pcm.begin(), Pcm.end(), loud.begin(),
@@ -53,7 +53,7 @@ std::vector<int16_t> ShapeClip(std::span<const int16_t> Pcm, int SampleRate) {
     const auto [onset, end] = Sounding(loud, FromDbfs(kClipSilenceDbfs));
     if (onset == end) return {};
 
-    const size_t lead = std::min(onset, Samples(kClipLeadSeconds, SampleRate));
+    const size_t lead = std::min(onset, Samples(LeadSeconds, SampleRate));
     const size_t start = onset - lead;
     const size_t length = end + Samples(kClipTailSeconds, SampleRate) - start;
     const size_t spoken = std::min(loud.size(), start + length) - start;

@@ -23,7 +23,9 @@ inline constexpr double kClipSpeechRmsDbfs = -20;
 inline constexpr double kClipPeakDbfs = -2;
 
 // Pcm is 16-bit mono at SampleRate; the result is too. Pcm without a sound above the
-// silence level (or empty) gives an empty clip.
-std::vector<int16_t> ShapeClip(std::span<const int16_t> Pcm, int SampleRate);
+// silence level (or empty) gives an empty clip. LeadSeconds (kClipLeadSeconds unless the
+// benchmark tries another) is kept before the first sound.
+std::vector<int16_t> ShapeClip(std::span<const int16_t> Pcm, int SampleRate,
+                               double LeadSeconds = kClipLeadSeconds);
 
 }  // namespace merolt

@@ -6,9 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "tools/dictd/Mp3TagFrame.h"
+
 namespace merolt {
 
-std::vector<uint8_t> EncodeMp3(std::span<const int16_t> Pcm, int SampleRate) {
+std::vector<uint8_t> EncodeMp3(std::span<const int16_t> Pcm, int SampleRate,
+                               const TMp3Settings& Settings) {
     std::unique_ptr<lame_global_flags, decltype(&lame_close)> lame(lame_init(), &lame_close);
     if (!lame) throw EMp3Error("LAME cannot start");
     lame_global_flags* g = lame.get();
@@ -16,14 +19,21 @@ std::vector<uint8_t> EncodeMp3(std::span<const int16_t> Pcm, int SampleRate) {
     lame_set_mode(g, MONO);
     lame_set_in_samplerate(g, SampleRate);
     lame_set_out_samplerate(g, kMp3SampleRate);
-    // A variable bit rate about an average: at 16 kHz a constant rate below 40 kbit/s leaves
-    // no room for the tag in a frame, and LAME then leaves it out without a word.
-    lame_set_VBR(g, vbr_abr);
-    lame_set_VBR_mean_bitrate_kbps(g, kMp3KilobitsPerSecond);
+    // A variable bit rate: at 16 kHz a constant rate below 40 kbit/s leaves no room for
+    // the tag in a frame, and LAME then leaves it out without a word.
+    if (Settings.VbrQuality) {
+        lame_set_VBR(g, vbr_mtrh);
+        lame_set_VBR_quality(g, static_cast<float>(*Settings.VbrQuality));
+    } else {
+        lame_set_VBR(g, vbr_abr);
+        lame_set_VBR_mean_bitrate_kbps(g, Settings.KilobitsPerSecond);
+    }
+    if (Settings.Quality) lame_set_quality(g, *Settings.Quality);
+    if (Settings.LowpassHz != 0) lame_set_lowpassfreq(g, Settings.LowpassHz);
     lame_set_bWriteVbrTag(g, 1);
     if (lame_init_params(g) < 0)
         throw EMp3Error("LAME refuses mono " + std::to_string(SampleRate) + " Hz at " +
-                        std::to_string(kMp3KilobitsPerSecond) + " kbit/s");
+                        std::to_string(Settings.KilobitsPerSecond) + " kbit/s");
 
     // LAME's own bound for its output buffer: 1.25 times the samples plus 7,200 bytes
     // (counted at the output rate, never above the input's when LAME resamples down).
@@ -44,7 +54,7 @@ std::vector<uint8_t> EncodeMp3(std::span<const int16_t> Pcm, int SampleRate) {
     if (tagSize == 0 || tagSize > sizeof tag || tagSize > mp3.size())
         throw EMp3Error("LAME left out the tag frame");
     std::copy_n(tag, tagSize, mp3.begin());
-    return mp3;
+    return CompactTagFrame(mp3);
 }
 
 }  // namespace merolt

@@ -4,6 +4,8 @@
 #include <espeak-ng/speak_lib.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "dictionary/CodePage.h"
 
 namespace merolt {
@@ -34,8 +36,8 @@ int StartEngine() {
 }
 
 // The library speaks with one voice at a time for the whole process; speakers of other
-// voices take turns by selecting theirs again.
-std::optional<TVoice> GSelected;
+// voices (or paces) take turns by selecting theirs again.
+std::optional<std::pair<TVoice, TProsody>> GSelected;
 
 espeak_ERROR LoadVoice(TVoice Voice) {
     if (Voice == TVoice::MbEn1) {
@@ -49,15 +51,15 @@ espeak_ERROR LoadVoice(TVoice Voice) {
     return espeak_SetVoiceByProperties(&voice);
 }
 
-void Select(TVoice Voice) {
-    if (GSelected == Voice) return;
+void Select(TVoice Voice, TProsody Prosody) {
+    if (GSelected == std::pair(Voice, Prosody)) return;
     GSelected.reset();
     if (LoadVoice(Voice) != EE_OK)
         throw EVoiceMissing("the voice " + VoiceName(Voice) + " cannot be loaded (" +
                             VoicePackages(Voice) + ")");
-    // A little slower than conversation, as a learner wants to hear a word.
-    espeak_SetParameter(espeakRATE, 150, 0);
-    GSelected = Voice;
+    espeak_SetParameter(espeakRATE, Prosody.WordsPerMinute, 0);
+    espeak_SetParameter(espeakPITCH, Prosody.Pitch, 0);
+    GSelected = std::pair(Voice, Prosody);
 }
 
 }  // namespace
@@ -81,16 +83,16 @@ bool SpeechStartedHere() {
     return GEngineProcess == ::getpid();
 }
 
-TSpeaker::TSpeaker(TVoice Voice) : FVoice(Voice) {
+TSpeaker::TSpeaker(TVoice Voice, TProsody Prosody) : FVoice(Voice), FProsody(Prosody) {
     if (StartEngine() <= 0)
         throw ESpeechError("libespeak-ng cannot start (is espeak-ng-data installed?)");
     espeak_SetSynthCallback(Collect);
-    Select(Voice);
+    Select(FVoice, FProsody);
     FSampleRate = espeak_ng_GetSampleRate();
 }
 
 std::vector<int16_t> TSpeaker::Speak(std::u16string_view Text) {
-    Select(FVoice);
+    Select(FVoice, FProsody);
     std::vector<int16_t> samples;
     const std::string utf8 = WideToUtf8(Text);
     const espeak_ERROR rc = espeak_Synth(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0,

@@ -29,10 +29,20 @@ std::string VoicePackages(TVoice Voice);
 // Whether this process has started the library (a speaker has been made here).
 bool SpeechStartedHere();
 
+// How fast and how high a voice speaks; the defaults are the dictionaries'. The
+// intelligibility benchmark tries others.
+struct TProsody {
+    // A little slower than conversation, as a learner wants to hear a word.
+    int WordsPerMinute = 150;
+    // libespeak-ng's base pitch, 0 to 100; 50 is the voice's own.
+    int Pitch = 50;
+    bool operator==(const TProsody&) const = default;
+};
+
 class TSpeaker {
   public:
     // EVoiceMissing when the voice cannot be loaded, ESpeechError when the library cannot.
-    explicit TSpeaker(TVoice Voice);
+    explicit TSpeaker(TVoice Voice, TProsody Prosody = {});
     TSpeaker(const TSpeaker&) = delete;
     TSpeaker& operator=(const TSpeaker&) = delete;
 
@@ -46,6 +56,7 @@ class TSpeaker {
 
   private:
     TVoice FVoice;
+    TProsody FProsody;
     int FSampleRate = 0;
 };
 
