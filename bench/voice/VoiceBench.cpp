@@ -108,7 +108,15 @@ bool TakeOption(int Argc, char** Argv, int& I, TOptions& Options) {
     }
     if (name.rfind("--", 0) != 0) return false;
     if (I + 1 >= Argc) throw std::invalid_argument(name + " wants a value");
-    const double value = std::stod(Argv[++I]);
+    const std::string text = Argv[++I];
+    size_t used = 0;
+    double value = 0;
+    try {
+        value = std::stod(text, &used);
+    } catch (const std::logic_error&) {
+    }
+    if (used == 0 || used != text.size())
+        throw std::invalid_argument(name + " wants a number, not \"" + text + "\"");
     TMp3Settings& mp3 = Options.Clip.Mp3;
     if (name == "--rate")
         Options.Prosody.WordsPerMinute = static_cast<int>(value);
