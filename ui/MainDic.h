@@ -10,6 +10,9 @@
 // web pages), MainDicCourses.cpp (course presentations).
 
 #include <QMainWindow>
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "dictionary/AttachedSounds.h"
@@ -139,6 +142,14 @@ class TFormDictionary : public QMainWindow {
     void ACFindByDefExecute(QAction* Sender);
     // The scan's progress: Index is the entry about to be examined.
     void SearchProgress(int Index);
+    // Milliseconds of a steady clock, which paces the bar's painting; a test sets its own.
+    std::function<int64_t()> FBarClock = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    int64_t FBarPaintedAt = 0;
+    int FBarReached = 0;  // the bar's filled length at the entry examined last, painted or not
     // Marks the search box's text in the entry view; the last step of SetEntryText while
     // FSearchMode is on.
     void HighlightSearchText();

@@ -67,6 +67,10 @@ int BarLength(const QProgressBar& Bar, int Width, int Value) {
 // the end moves (its rounded corners, its edge line).
 constexpr int kBarEndMargin = 8;
 
+// The shortest time between two paints of the bar: about a screen's refresh. Painted more
+// often, the bar would show nothing more and cost more than the scan itself.
+constexpr int64_t kBarFrameMs = 16;
+
 // While a scan runs: the progress panel on show and the window taking no input; both
 // undone however the scan ends, and the focus given back to the control that had it
 // (disabling the window takes it away).
@@ -119,6 +123,8 @@ void TFormDictionary::ACFindByDefExecute(QAction* /*Sender*/) {
     FBarWidth = BarContents(*PBSearch).width();
     {
         const TScanState scanning(*this);
+        FBarPaintedAt = FBarClock();
+        FBarReached = BarLength(*PBSearch, FBarWidth, PBSearch->value());
         // Tag, the search box, search mode and the view change only once the scan has
         // gone through; a failing entry leaves just the list with what was found.
         LBWords->Tag = dict->SearchDefinitions(ToWide(phrase), LBWords->Items(),
@@ -133,14 +139,25 @@ void TFormDictionary::ACFindByDefExecute(QAction* /*Sender*/) {
 
 void TFormDictionary::SearchProgress(int Index) {
     // Nothing else paints during the scan, so the bar paints itself, but only when its
-    // filled part changes by a pixel, and only around the filled part's end: a repaint
-    // per entry, or of the whole bar, would cost more than the scan. Between two such
-    // changes the bar looks the same at either position, so the position is stored when
-    // the bar is painted, and at the last entry, where it stays.
-    const int before = BarLength(*PBSearch, FBarWidth, PBSearch->value());
+    // filled part changes by a pixel, no sooner than a frame after its last paint, and
+    // only around the filled part's end: a repaint per entry, or of the whole bar, would
+    // cost more than the scan. Until the bar is painted it looks the same at either
+    // position, so the position is stored when the bar is painted, and at the last
+    // entry, where it stays.
+    const bool last = Index == PBSearch->maximum() - 1;
     const int after = BarLength(*PBSearch, FBarWidth, Index);
-    if (after == before && Index != PBSearch->maximum() - 1) return;
+    // The clock is read once a pixel, not once an entry.
+    if (after == FBarReached && !last) return;
+    FBarReached = after;
+    const int before = BarLength(*PBSearch, FBarWidth, PBSearch->value());
+    const int64_t now = FBarClock();
+    if (now - FBarPaintedAt < kBarFrameMs && !last) return;
+    FBarPaintedAt = now;
+    // A bar that moves by more than a chunk repaints itself whole in setValue: only the
+    // part around the end is painted, below.
+    PBSearch->setUpdatesEnabled(false);
     PBSearch->setValue(Index);
+    PBSearch->setUpdatesEnabled(true);
     PBSearch->repaint(BarContents(*PBSearch).left() + std::min(before, after) - kBarEndMargin, 0,
                       std::abs(after - before) + 2 * kBarEndMargin, PBSearch->height());
 }

@@ -18,7 +18,9 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <vector>
@@ -386,10 +388,23 @@ class AdvancedSearchProgressTest : public AdvancedSearchTest {
         fs::copy_file(Dir.Path() / "pl" / "pl_ang.dic", Dir.Path() / "pl_ang.dic");
         Start();
     }
+    // The width of the bar's filled part when full.
+    int BarWidth() const {
+        QStyleOptionProgressBar option;
+        option.initFrom(Form->PBSearch);
+        return Form->PBSearch->style()
+            ->subElementRect(QStyle::SE_ProgressBarContents, &option, Form->PBSearch)
+            .width();
+    }
+    // A clock on which Step milliseconds pass between two readings.
+    static std::function<int64_t()> Clock(int64_t Step) {
+        return [Step, t = int64_t(0)]() mutable { return t += Step; };
+    }
 };
 
-TEST_F(AdvancedSearchProgressTest, TheBarPaintsEachPixelItGrowsWhileTheWindowIsDisabled) {
+TEST_F(AdvancedSearchProgressTest, ASlowScanPaintsEachPixelTheBarGrowsWhileTheWindowIsDisabled) {
     QApplication::processEvents();  // the window exposed: from now on it paints
+    Form->FBarClock = Clock(16);    // a frame's time between two pixels of the bar
     TPaintRecorder recorder(*Form);
     Search("seven");
     EXPECT_EQ(Form->LBWords->Count(), (kCount + 6) / 7);
@@ -402,11 +417,7 @@ TEST_F(AdvancedSearchProgressTest, TheBarPaintsEachPixelItGrowsWhileTheWindowIsD
         EXPECT_TRUE(p.PanelVisible);
     }
     // Every length of the filled part that the scan reached was painted...
-    QStyleOptionProgressBar option;
-    option.initFrom(Form->PBSearch);
-    const int width = Form->PBSearch->style()
-                          ->subElementRect(QStyle::SE_ProgressBarContents, &option, Form->PBSearch)
-                          .width();
+    const int width = BarWidth();
     auto length = [&](int Value) { return static_cast<int>(qint64(Value) * width / kCount); };
     std::set<int> painted;
     for (const auto& p : recorder.Paints) painted.insert(length(p.Value));
@@ -420,11 +431,28 @@ TEST_F(AdvancedSearchProgressTest, TheBarPaintsEachPixelItGrowsWhileTheWindowIsD
     EXPECT_EQ(Form->focusWidget(), Form->EWord);  // the focus comes back
 }
 
+TEST_F(AdvancedSearchProgressTest, AFastScanPaintsTheBarAboutOnceAFrameAndLeavesItFull) {
+    QApplication::processEvents();
+    Form->FBarClock = Clock(1);  // sixteen pixels of the bar to a frame
+    TPaintRecorder recorder(*Form);
+    Search("seven");
+    const int width = BarWidth();
+    ASSERT_GT(width, 100);
+    ASSERT_FALSE(recorder.Paints.empty());
+    // The panel's first paint, one a frame, the last entry's.
+    EXPECT_LE(recorder.Paints.size(), static_cast<size_t>(width / 16 + 3));
+    EXPECT_GE(recorder.Paints.size(), static_cast<size_t>(width / 16 - 1));
+    EXPECT_EQ(recorder.Paints.back().Value, kCount - 1);
+    EXPECT_EQ(Form->LBWords->Count(), (kCount + 6) / 7);
+}
+
 TEST_F(AdvancedSearchProgressTest, PaintingOnlyAroundTheEndOfTheBarLeavesNoStalePixels) {
     QApplication::processEvents();
     Search("seven");  // sets the bar up for this dictionary
     // The scan's painting again, stopped at a few places: what the window holds then must
-    // be what a full repaint of the bar gives.
+    // be what a full repaint of the bar gives. The bar moves by many pixels at a time, as
+    // in a fast scan.
+    Form->FBarClock = Clock(1);
     Form->PProgress->show();
     Form->setEnabled(false);
     Form->repaint();
