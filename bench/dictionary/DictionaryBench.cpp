@@ -4,17 +4,22 @@
 // table the size of pl_ang.dic's, by collation keys against a comparison at each step.
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "dictionary/CodePage.h"
 #include "dictionary/Collation.h"
+#include "dictionary/DicFormat.h"
 #include "dictionary/DictionaryWriter.h"
 #include "dictionary/MediaSort.h"
 #include "dictionary/MeroltDictionary.h"
+#include "util/LittleEndian.h"
 
 namespace merolt {
 namespace {
@@ -166,6 +171,78 @@ void BM_SearchDefinitions(benchmark::State& State) {
     State.counters["found"] = static_cast<double>(list.Items.size());
 }
 BENCHMARK(BM_SearchDefinitions)->Unit(benchmark::kMillisecond);
+
+// ---- Growth ---------------------------------------------------------------------------
+
+// A file of Count headwords ("w" and seven digits, in order), each with a short entry and
+// search text, and a media item for every tenth, written once a run.
+const std::string& GrowthFile(int Count) {
+    static std::map<int, std::string> files;
+    std::string& name = files[Count];
+    if (name.empty()) {
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("merolt-bench-growth-" + std::to_string(Count) + ".dic");
+        TDictionaryWriter w;
+        for (int i = 0; i < Count; ++i) {
+            char digits[16];
+            std::snprintf(digits, sizeof digits, "w%07d", i);
+            const std::u16string head = Utf8ToWide(digits);
+            w.AddHeadword({head, u"{\\rtf1 " + head + u"\\par}", head + u" słowo", {}});
+            if (i % 10 == 0) w.AddMedia({head, std::vector<uint8_t>(16, 0x55)});
+        }
+        w.SaveToFile(path.string());
+        name = path.string();
+    }
+    return name;
+}
+
+// Opening a file of range(0) headwords.
+void BM_OpenGrowth(benchmark::State& State) {
+    const std::string& file = GrowthFile(static_cast<int>(State.range(0)));
+    for (auto _ : State) {
+        TMeroltDictionary d(file);
+        benchmark::DoNotOptimize(d.WordCount());
+    }
+    State.SetComplexityN(State.range(0));
+}
+
+// What opening cannot do without: the same file's index bytes read and unscrambled,
+// nothing made of them.
+void BM_ReadIndexBytes(benchmark::State& State) {
+    const std::string& file = GrowthFile(static_cast<int>(State.range(0)));
+    std::vector<uint8_t> block(256 * 1024);
+    int64_t indexEnd = 0;
+    {
+        TXORFileStream s(file, fmOpenRead);
+        s.ReadBuffer(block.data(), dicformat::kHeaderSize);
+        indexEnd = GetLE<int64_t>(block.data() + dicformat::kHeaderBaseOffset);
+    }
+    for (auto _ : State) {
+        TXORFileStream s(file, fmOpenRead);
+        for (int64_t at = 0; at < indexEnd;) {
+            const auto n = static_cast<int32_t>(
+                std::min<int64_t>(static_cast<int64_t>(block.size()), indexEnd - at));
+            s.ReadBuffer(block.data(), n);
+            at += n;
+        }
+        benchmark::DoNotOptimize(block.data());
+    }
+    State.counters["index_MB"] = static_cast<double>(indexEnd) / 1e6;
+    State.SetComplexityN(State.range(0));
+}
+
+// Only when MEROLT_BENCH_GROWTH is set: the million-headword file takes a while to write.
+const bool kGrowthRegistered = [] {
+    if (std::getenv("MEROLT_BENCH_GROWTH") == nullptr) return false;
+    for (auto* b : {benchmark::RegisterBenchmark("BM_OpenGrowth", BM_OpenGrowth),
+                    benchmark::RegisterBenchmark("BM_ReadIndexBytes", BM_ReadIndexBytes)})
+        b->Arg(62'500)
+            ->Arg(250'000)
+            ->Arg(1'000'000)
+            ->Unit(benchmark::kMillisecond)
+            ->Complexity(benchmark::oN);
+    return true;
+}();
 
 }  // namespace
 }  // namespace merolt
