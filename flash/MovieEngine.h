@@ -36,10 +36,12 @@ class TMovieView {
 class TMovieEngine {
   public:
     virtual ~TMovieEngine() = default;
+    // Where Ruffle's files lie; given once, before the first view.
+    virtual void SetRuffleFolder(const QString& Folder) = 0;
     virtual std::unique_ptr<TMovieView> CreateView(QWidget* Parent) = 0;
 };
 
 }  // namespace merolt
 
-#define MeroltMovieEngineIid "org.merolt.MovieEngine/1"
+#define MeroltMovieEngineIid "org.merolt.MovieEngine/2"
 Q_DECLARE_INTERFACE(merolt::TMovieEngine, MeroltMovieEngineIid)

@@ -1,12 +1,12 @@
 #include "flash/MovieEngineLoader.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QOpenGLContext>
 #include <QPluginLoader>
 #include <QtDebug>
 
 #include "flash/MovieEngine.h"
+#include "folders/ProgramFolder.h"
 
 // Qt's own, exported by Qt GUI but declared in no public header: the only way to give the
 // application its shared OpenGL context after start.
@@ -34,11 +34,13 @@ void ShareOpenGLContext() {
 TMovieEngine* MovieEngine() {
     static TMovieEngine* const engine = [] {
         ShareOpenGLContext();
-        QPluginLoader loader(
-            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("merolt_ruffle")));
+        QPluginLoader loader(ProgramLibraryFolder() + QStringLiteral("merolt_ruffle"));
         TMovieEngine* found = qobject_cast<TMovieEngine*>(loader.instance());
-        if (found == nullptr)
+        if (found == nullptr) {
             qWarning("merolt: no movie player: %s", qPrintable(loader.errorString()));
+            return found;
+        }
+        found->SetRuffleFolder(ProgramFolder() + QStringLiteral("ruffle"));
         return found;
     }();
     return engine;

@@ -1,5 +1,6 @@
 #pragma once
-// Finds the movie player plugin beside the program and loads it, once, on first use.
+// Finds the movie player plugin in the program's library folder and loads it, once, on first
+// use.
 
 namespace merolt {
 

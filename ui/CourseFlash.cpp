@@ -3,9 +3,9 @@
 #include <QLabel>
 
 #include "flash/ShockwaveFlash.h"
+#include "folders/ProgramFolder.h"
 #include "ui/AdvForm.h"
 #include "ui/ErrorBox.h"
-#include "ui/ProgramFolder.h"
 
 namespace merolt {
 

@@ -4,6 +4,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <QToolButton>
 
 #include "dictionary/MeroltDictionary.h"
+#include "folders/ProgramFolder.h"
 #include "forms/WordForms.h"
 #include "ui/AppTitle.h"
 #include "ui/EntryView.h"
@@ -32,6 +35,13 @@ constexpr int kClientWidth = 783;
 constexpr int kClientHeight = 534;
 constexpr int kPanel1Height = 28;
 constexpr int kPanel2Width = 169;
+
+// A dictionary is opened by its bare name, from the current folder. An installed program
+// started elsewhere (from the desktop's menu, say) opens the one installed with it.
+std::string DictionaryFileName(const char* Name) {
+    if (!ProgramInstalled() || QFileInfo::exists(QLatin1String(Name))) return Name;
+    return QFile::encodeName(ProgramFolder() + QLatin1String(Name)).toStdString();
+}
 
 QFrame* MakePanel(QWidget* Parent, QFrame::Shadow Bevel) {
     auto* p = new QFrame(Parent);
@@ -272,10 +282,12 @@ void TFormDictionary::CreateToolBar() {
 }
 
 void TFormDictionary::FormCreate() {
-    FPlAngDictionary = std::make_unique<TMeroltDictionary>("pl_ang.dic");
-    FPlAngForms = std::make_unique<TWordForms>(FormsFileName("pl_ang.dic"));
-    FAngPlDictionary = std::make_unique<TMeroltDictionary>("ang_pl.dic");
-    FAngPlForms = std::make_unique<TWordForms>(FormsFileName("ang_pl.dic"));
+    const std::string plAng = DictionaryFileName("pl_ang.dic");
+    const std::string angPl = DictionaryFileName("ang_pl.dic");
+    FPlAngDictionary = std::make_unique<TMeroltDictionary>(plAng);
+    FPlAngForms = std::make_unique<TWordForms>(FormsFileName(plAng));
+    FAngPlDictionary = std::make_unique<TMeroltDictionary>(angPl);
+    FAngPlForms = std::make_unique<TWordForms>(FormsFileName(angPl));
     FAngPlDictionary->FillWordList(ToWide(EWord->text()), LBWords->Items(), true);
     LBWords->SetItemIndex(-1);
     CreatePlayer();

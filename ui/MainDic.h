@@ -119,8 +119,8 @@ class TFormDictionary : public QMainWindow {
     // Creates the sound player; the last step of the window's creation.
     void CreatePlayer();
     void DestroyPlayer();
-    // The scratch file of the sound being played: the program's folder and "temp.mp3", in
-    // the file system's encoding.
+    // The scratch file of the sound being played: the scratch folder (see UserFolders.h)
+    // and "temp.mp3", in the file system's encoding. The folder is made when a sound is.
     std::string TempSoundFileName() const;
     // Plays the media item FMediaName of the current dictionary through the scratch file.
     void PlayCurrentSound();
@@ -161,9 +161,12 @@ class TFormDictionary : public QMainWindow {
     // Connects the notepad commands; called by the constructor.
     void ConnectNotepadCommands();
     // The full path of the current direction's notepad file, worked out afresh each time:
-    // the program's folder and "notes_pl.dcn" while "PL -> Ang" is checked, else
-    // "notes_ang.dcn".
+    // the notepad folder (see UserFolders.h) and "notes_pl.dcn" while "PL -> Ang" is
+    // checked, else "notes_ang.dcn". Saves go there; the folder is made on the first.
     QString NotepadFileName() const;
+    // The file the notepad is read from: NotepadFileName(), or, while that does not exist,
+    // the same name in the program's folder when that is another place.
+    QString NotepadFileToRead() const;
     // Replaces Target's content with the entries of all notepad words, in list order.
     void BuildNotepadDocument(QTextEdit* Target);
     void ACAddToNotepadExecute();

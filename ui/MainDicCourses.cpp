@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <memory>
 
+#include "folders/ProgramFolder.h"
 #include "ui/AdvForm.h"
 #include "ui/ErrorBox.h"
 #include "ui/MainDic.h"
-#include "ui/ProgramFolder.h"
 
 namespace merolt {
 

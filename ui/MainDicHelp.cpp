@@ -3,10 +3,9 @@
 // shows only what the desktop itself shows.
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QDir>
 #include <utility>
 
+#include "folders/ProgramFolder.h"
 #include "ui/About1.h"
 #include "ui/ErrorBox.h"
 #include "ui/MainDic.h"
@@ -31,8 +30,7 @@ void TFormDictionary::ConnectHelpCommands() {
 
 // "Tematy pomocy": the help file in the program's folder.
 void TFormDictionary::ematypomocy1Click() {
-    ShellOpen(this,
-              QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Pomoc.chm")));
+    ShellOpen(this, ProgramFolder() + QStringLiteral("Pomoc.chm"));
 }
 
 // "O programie": the About box created at start, shown modally; its result is not used.

@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -11,7 +13,10 @@
 #include <QTextEdit>
 #include <vector>
 
+#include "dictionary/Exceptions.h"
 #include "dictionary/MeroltDictionary.h"
+#include "folders/ProgramFolder.h"
+#include "folders/UserFolders.h"
 #include "richtext/EntryDocument.h"
 #include "ui/EntryView.h"
 #include "ui/ErrorBox.h"
@@ -20,7 +25,6 @@
 #include "ui/NotepadList.h"
 #include "ui/NotepadPrint.h"
 #include "ui/PrintPreview.h"
-#include "ui/ProgramFolder.h"
 #include "ui/QtText.h"
 
 namespace merolt {
@@ -82,16 +86,30 @@ void TFormDictionary::ConnectNotepadCommands() {
 }
 
 QString TFormDictionary::NotepadFileName() const {
-    return ProgramFolder() + (PolAng1->isChecked() ? QStringLiteral("notes_pl.dcn")
+    return NotepadFolder() + (PolAng1->isChecked() ? QStringLiteral("notes_pl.dcn")
                                                    : QStringLiteral("notes_ang.dcn"));
 }
 
+QString TFormDictionary::NotepadFileToRead() const {
+    const QString file = NotepadFileName();
+    const QString left = ProgramFolder() + QFileInfo(file).fileName();
+    // The user's file once there is one; until then the one kept in the program's folder,
+    // which is read and left where it is.
+    if (left != file && !QFileInfo::exists(file) && QFileInfo::exists(left)) return left;
+    return file;
+}
+
 void TFormDictionary::SaveNotepad() {
-    if (FormNotepad != nullptr) FormNotepad->SaveToFile(NotepadFileName());
+    if (FormNotepad == nullptr) return;
+    const QString file = NotepadFileName();
+    const QString folder = QFileInfo(file).path();
+    if (const int error = MakeFolder(folder))
+        throw EFCreateError(QFile::encodeName(folder).toStdString(), error);
+    FormNotepad->SaveToFile(file);
 }
 
 void TFormDictionary::LoadNotepadOrEmpty() {
-    if (FormNotepad != nullptr) FormNotepad->LoadFromFileOrEmpty(NotepadFileName());
+    if (FormNotepad != nullptr) FormNotepad->LoadFromFileOrEmpty(NotepadFileToRead());
 }
 
 void TFormDictionary::ACAddToNotepadExecute() {

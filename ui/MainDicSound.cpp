@@ -1,6 +1,6 @@
 // Pronunciations: the sound player, the hot-spots of the entry view with the hand pointer
 // over those that have a recording, and the playing of a recording through the scratch
-// file temp.mp3 in the program's folder.
+// file temp.mp3.
 
 #include <unistd.h>
 #include <QFile>
@@ -9,12 +9,13 @@
 #include <algorithm>
 
 #include "audio/QPlayer.h"
+#include "dictionary/Exceptions.h"
 #include "dictionary/MeroltDictionary.h"
 #include "dictionary/Streams.h"
+#include "folders/UserFolders.h"
 #include "ui/EntryView.h"
 #include "ui/ErrorBox.h"
 #include "ui/MainDic.h"
-#include "ui/ProgramFolder.h"
 
 namespace merolt {
 namespace {
@@ -63,7 +64,7 @@ void TFormDictionary::DestroyPlayer() {
 }
 
 std::string TFormDictionary::TempSoundFileName() const {
-    return QFile::encodeName(ProgramFolder() + QStringLiteral("temp.mp3")).toStdString();
+    return QFile::encodeName(ScratchFolder() + QStringLiteral("temp.mp3")).toStdString();
 }
 
 void TFormDictionary::PlayCurrentSound() {
@@ -74,6 +75,8 @@ void TFormDictionary::PlayCurrentSound() {
     TMeroltDictionary* dict = CurrentDictionary();
     if (dict != nullptr) dict->ExtractMedia(FMediaName, &buffer, false);
     const std::string fileName = TempSoundFileName();
+    if (const int error = MakeFolder(ScratchFolder()))
+        throw EFCreateError(QFile::encodeName(ScratchFolder()).toStdString(), error);
     ::unlink(fileName.c_str());  // no such file: nothing to delete
     {
         TFileStream file(fileName, fmCreate);

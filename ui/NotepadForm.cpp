@@ -167,7 +167,7 @@ void TFormNotepad::SaveToFile(const QString& FileName) const {
 }
 
 void TFormNotepad::FormCreate() {
-    LoadFromFileOrEmpty(FOwner.NotepadFileName());
+    LoadFromFileOrEmpty(FOwner.NotepadFileToRead());
 }
 
 void TFormNotepad::showEvent(QShowEvent* Event) {

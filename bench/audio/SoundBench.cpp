@@ -16,12 +16,12 @@
 
 #include "bench/common/WindowBenchMain.h"
 #include "dictionary/DictionaryWriter.h"
+#include "folders/ProgramFolder.h"
 #include "richtext/EntryText.h"
 #include "tests/common/TempDir.h"
 #include "tools/dictd/Mp3Encoder.h"
 #include "ui/EntryView.h"
 #include "ui/MainDic.h"
-#include "ui/ProgramFolder.h"
 #include "ui/QtText.h"
 #include "ui/WordListBox.h"
 

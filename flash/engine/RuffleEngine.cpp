@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 #include <QCoreApplication>
-#include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
@@ -82,6 +82,13 @@ class TRuffleEngine : public QObject, public TMovieEngine {
     Q_PLUGIN_METADATA(IID MeroltMovieEngineIid)
     Q_INTERFACES(merolt::TMovieEngine)
   public:
+    void SetRuffleFolder(const QString& Folder) override {
+        // A folder reached through a link is followed once, so the files stay found
+        // however the link changes later.
+        const QString real = QFileInfo(Folder).canonicalFilePath();
+        FRuffleFolder = real.isEmpty() ? Folder : real;
+    }
+
     std::unique_ptr<TMovieView> CreateView(QWidget* Parent) override {
         if (FProfile == nullptr) Start();
         TRuffleView* view = FKept.isNull() ? new TRuffleView(FProfile, *FScheme) : FKept.data();
@@ -112,8 +119,7 @@ class TRuffleEngine : public QObject, public TMovieEngine {
         FProfile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         FProfile->setSpellCheckEnabled(false);
         FProfile->setUrlRequestInterceptor(new TOfflineInterceptor(FProfile));
-        FScheme = new TMovieScheme(
-            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ruffle")), this);
+        FScheme = new TMovieScheme(FRuffleFolder, this);
         FProfile->installUrlSchemeHandler(MovieSchemeName, FScheme);
         // The kept page must go before the web engine ends with the application, which
         // would otherwise warn of trouble; when the event loop ends, widgets can still go.
@@ -121,6 +127,7 @@ class TRuffleEngine : public QObject, public TMovieEngine {
                 [this] { delete FKept.data(); });
     }
 
+    QString FRuffleFolder;
     QWebEngineProfile* FProfile = nullptr;
     TMovieScheme* FScheme = nullptr;
     QPointer<TRuffleView> FKept;

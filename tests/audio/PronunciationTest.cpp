@@ -16,12 +16,13 @@
 #include "audio/QPlayer.h"
 #include "dictionary/DictionaryWriter.h"
 #include "dictionary/MeroltDictionary.h"
+#include "folders/ProgramFolder.h"
 #include "tests/audio/SoundFixtures.h"
+#include "tests/common/Environment.h"
 #include "tests/ui/UiFixtures.h"
 #include "ui/AppTitle.h"
 #include "ui/EntryView.h"
 #include "ui/MainDic.h"
-#include "ui/ProgramFolder.h"
 #include "ui/QtText.h"
 #include "ui/WordListBox.h"
 
@@ -305,6 +306,37 @@ TEST_F(PronunciationTest, AnUnwritableScratchFileIsReportedAndNothingPlays) {
     ASSERT_EQ(test::Shape(runs), "QL");
     EXPECT_LT(runs[1].Seconds, test::kLongLoudSeconds - 1);
     EXPECT_TRUE(fs::exists(TempMp3 / "keep"));
+}
+
+TEST_F(PronunciationTest, AnInstalledProgramPlaysThroughTheUsersRuntimeOrCacheFolder) {
+    // Dir/usr/bin/merolt with its files in Dir/usr/share/merolt, which takes no file.
+    const fs::path share = Dir.Path() / "usr/share/merolt";
+    fs::create_directories(Dir.Path() / "usr/bin");
+    fs::create_directories(share);
+    fs::create_directories(Dir.Path() / "run");
+    SetProgramFolder(QString::fromStdString((Dir.Path() / "usr/bin").string()));
+    struct {
+        const char* RuntimeDir;  // under Dir; nullptr: unset
+        const char* Scratch;
+        int Hotspot;
+        const std::vector<uint8_t>& Clip;
+    } cases[] = {
+        {"run", "run/merolt/temp.mp3", 1, test::LoudClip()},
+        {nullptr, "cache/merolt/temp.mp3", 12, test::QuietClip()},
+    };
+    Show("hello");
+    for (const auto& c : cases) {
+        test::TEnvironment env;
+        env.Set("XDG_RUNTIME_DIR", c.RuntimeDir ? (Dir.Path() / c.RuntimeDir).c_str() : nullptr);
+        env.Set("XDG_CACHE_HOME", (Dir.Path() / "cache").string());
+        Hover(c.Hotspot);
+        Press();
+        EXPECT_TRUE(Playing()) << c.Scratch;
+        EXPECT_EQ(test::ReadFileBytes(Dir.Path() / c.Scratch), c.Clip) << c.Scratch;
+    }
+    EXPECT_TRUE(Box.Texts.isEmpty());
+    EXPECT_FALSE(fs::exists(share / "temp.mp3"));
+    EXPECT_FALSE(fs::exists(TempMp3));
 }
 
 TEST_F(PronunciationTest, ADamagedRecordingIsReportedAndTheScratchFileKept) {

@@ -18,11 +18,11 @@
 #include <optional>
 
 #include "flash/ShockwaveFlash.h"
+#include "folders/ProgramFolder.h"
 #include "tests/flash/SwfBuilder.h"
 #include "tests/ui/UiFixtures.h"
 #include "ui/AdvForm.h"
 #include "ui/MainDic.h"
-#include "ui/ProgramFolder.h"
 
 namespace merolt {
 namespace {
@@ -124,6 +124,10 @@ class MoviePlayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         test::WriteDictionaries(FDir.Path());
+        // The player and Ruffle lie in the program's folder, as they are built.
+        const fs::path built = QCoreApplication::applicationDirPath().toStdString();
+        for (const char* part : {"merolt_ruffle.so", "ruffle"})
+            fs::create_symlink(built / part, FDir.Path() / part);
         SetProgramFolder(QString::fromStdString(FDir.Path().string()));
         FMain = std::make_unique<TFormDictionary>();
         FMain->show();

@@ -12,11 +12,11 @@
 #include <stdexcept>
 
 #include "flash/ShockwaveFlash.h"
+#include "folders/ProgramFolder.h"
 #include "tests/ui/UiFixtures.h"
 #include "ui/AdvForm.h"
 #include "ui/CourseFlash.h"
 #include "ui/MainDic.h"
-#include "ui/ProgramFolder.h"
 
 namespace merolt {
 namespace {

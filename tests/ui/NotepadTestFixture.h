@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "folders/ProgramFolder.h"
 #include "tests/ui/UiFixtures.h"
 #include "ui/MainDic.h"
 #include "ui/NotepadForm.h"
 #include "ui/NotepadList.h"
-#include "ui/ProgramFolder.h"
 #include "ui/QtText.h"
 
 namespace merolt::test {
