@@ -10,9 +10,8 @@
 #include <string>
 
 #include "ui/About1.h"
-#include "ui/AppTitle.h"
+#include "ui/Application.h"
 #include "ui/CourseFlash.h"
-#include "ui/Fonts.h"
 #include "ui/MainDic.h"
 #include "ui/NotepadForm.h"
 
@@ -54,10 +53,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
-    // The title is the caption of every error box; it is not set as the display name,
-    // which the desktop would append to every window's caption.
-    QApplication::setApplicationName(merolt::ApplicationTitle());
-    merolt::InstallFontSubstitutes();
+    merolt::PrepareApplication();
 
     auto formDictionary = std::make_unique<merolt::TFormDictionary>();
     // Reads the notepad file of the direction the main window starts in.

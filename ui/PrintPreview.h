@@ -16,8 +16,9 @@ namespace merolt {
 class TPrintPreviewSeam {
   public:
     virtual ~TPrintPreviewSeam() = default;
-    // Shows the pages that Paint draws on Printer in a maximized preview window captioned
-    // Caption, from which the user prints; returns when that window has been closed.
+    // Shows the pages that Paint draws on Printer in a maximized preview window (most of
+    // the screen where nothing maximizes it) captioned Caption, from which the user prints;
+    // returns when that window has been closed.
     virtual void Preview(QWidget* Parent, QPrinter& Printer, const QString& Caption,
                          const std::function<void(QPrinter&)>& Paint) = 0;
     static TPrintPreviewSeam& Real();

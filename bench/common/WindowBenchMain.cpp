@@ -1,5 +1,5 @@
 // main() of the benchmarks that need the windows: one QApplication on the offscreen
-// platform, with the program's font substitutes, around Google Benchmark's run.
+// platform, set up as the program sets it up, around Google Benchmark's run.
 
 #include "bench/common/WindowBenchMain.h"
 
@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <vector>
 
-#include "ui/Fonts.h"
+#include "ui/Application.h"
 
 namespace merolt::bench {
 namespace {
@@ -28,7 +28,7 @@ void AtEnd(std::function<void()> Release) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    merolt::InstallFontSubstitutes();
+    merolt::PrepareApplication();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
-#include "ui/Fonts.h"
+#include "ui/Application.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_AUDIODRIVER", "disk");
     QApplication app(argc, argv);
-    merolt::InstallFontSubstitutes();
+    merolt::PrepareApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

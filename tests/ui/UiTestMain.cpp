@@ -1,15 +1,15 @@
-// GoogleTest main for the window tests: one QApplication on the offscreen platform, the
-// program's font substitutes installed.
+// GoogleTest main for the window tests: one QApplication on the offscreen platform, set
+// up as the program sets it up.
 
 #include <gtest/gtest.h>
 #include <QApplication>
 
-#include "ui/Fonts.h"
+#include "ui/Application.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    merolt::InstallFontSubstitutes();
+    merolt::PrepareApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The notepad's print preview in a display without a window manager, where nothing
+# maximizes a window: it still takes most of the screen, and Escape closes it.
+# Usage: with_xvfb.sh e2e_print_preview.sh MEROLT DICBUILD EN_SOURCE PL_SOURCE
+set -euo pipefail
+source "$(dirname "$0")/../common/e2e_program.sh"
+merolt=$1 dicbuild=$2 en_source=$3 pl_source=$4
+
+cp "$merolt" "$WORK/merolt"
+make_dictionaries "$dicbuild" "$en_source" "$pl_source"
+start_program
+
+# A word's entry on show, added to the notepad: "Notatnik" (right of "Narzędzia", its first
+# item active on opening), first item; then its third item, "Drukuj".
+xdotool type --delay 60 "cat"
+xdotool key Return
+sleep 0.3
+notepad_item() {
+    click_at 100 10
+    xdotool key Right
+    sleep 0.2
+    for _ in $(seq 2 "$1"); do xdotool key Down; done
+    xdotool key Return
+    sleep 0.5
+}
+notepad_item 1
+notepad_item 3
+
+preview=""
+for _ in $(seq 100); do
+    preview=$(visible "^Słownik Merolt$")
+    [[ -n $preview ]] && break
+    alive
+    sleep 0.1
+done
+[[ -n $preview ]] || fail "no print preview after 10 s"
+eval "$(xdotool getwindowgeometry --shell "$preview" | sed 's/^/PREVIEW_/')"
+eval "$(xdotool getdisplaygeometry --shell | sed 's/^/SCREEN_/')"
+(( PREVIEW_WIDTH * 10 >= SCREEN_WIDTH * 8 && PREVIEW_HEIGHT * 10 >= SCREEN_HEIGHT * 8 )) ||
+    fail "the print preview is ${PREVIEW_WIDTH}x${PREVIEW_HEIGHT} on a ${SCREEN_WIDTH}x${SCREEN_HEIGHT} screen"
+(( PREVIEW_WIDTH <= SCREEN_WIDTH && PREVIEW_HEIGHT <= SCREEN_HEIGHT )) ||
+    fail "the print preview is larger than the screen"
+
+xdotool key Escape
+for _ in $(seq 50); do [[ -z $(visible "^Słownik Merolt$") ]] && break; sleep 0.1; done
+[[ -z $(visible "^Słownik Merolt$") ]] || fail "Escape did not close the print preview"
+close_program
+echo "e2e: print preview ${PREVIEW_WIDTH}x${PREVIEW_HEIGHT} on ${SCREEN_WIDTH}x${SCREEN_HEIGHT}, closed; exit code 0"

@@ -1,0 +1,33 @@
+#include "ui/Application.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "ui/AppTitle.h"
+#include "ui/Fonts.h"
+
+namespace merolt {
+
+bool InstallQtTranslations() {
+    // Polish whatever the user's locale: every text of the program is Polish.
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_pl"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
+void PrepareApplication() {
+    // The title is the caption of every error box; it is not set as the display name,
+    // which the desktop would append to every window's caption.
+    QApplication::setApplicationName(ApplicationTitle());
+    QGuiApplication::setDesktopFileName(DesktopEntryName());
+    InstallFontSubstitutes();
+    InstallQtTranslations();
+}
+
+}  // namespace merolt
