@@ -15,6 +15,13 @@ out=$1
 dicbuild=$out/dicbuild
 data=/usr/share/dictd
 stamp=$out/dictionaries.stamp
+# Every data file this script has made in DIR is listed in DIR/dictionaries.files: the list
+# is what cmake --install (and so the Debian package) installs beside the program.
+made=(ang_pl.dic pl_ang.dic ang_pl.forms pl_ang.forms)
+list_made() {
+    local f
+    for f in "${made[@]}"; do [[ -f $out/$f ]] && echo "$f"; done >"$out/dictionaries.files"
+}
 
 for f in "$data/freedict-eng-pol.index" "$data/freedict-pol-eng.index" "$dicbuild"; do
     [[ -e $f ]] || { echo "dictionaries: $f is missing (run scripts/setup.sh and build)" >&2; exit 1; }
@@ -40,7 +47,7 @@ frequencies=(--english-frequencies "$english_frequencies" --polish-frequencies "
 if [[ -f $out/ang_pl.dic && -f $out/pl_ang.dic && -f $stamp && $(cat "$stamp") == "$current" ]]; then
     echo "dictionaries: ang_pl.dic and pl_ang.dic are up to date"
 else
-rm -f "$stamp"
+rm -f "$stamp" "$out/dictionaries.files"
 "$dicbuild" --from-dictd "$data/freedict-eng-pol.index" "$data/freedict-eng-pol.dict.dz" \
     --direction en-pl --sounds espeak --out "$out/ang_pl.dic" "${frequencies[@]}" \
     --reverse "$data/freedict-pol-eng.index" "$data/freedict-pol-eng.dict.dz"
@@ -63,6 +70,7 @@ forms_current=$(
 )
 if [[ -f $forms_stamp && $(cat "$forms_stamp") == "$forms_current" ]]; then
     echo "dictionaries: the word-forms files are up to date"
+    list_made
     exit 0
 fi
 rm -f "$forms_stamp"
@@ -87,3 +95,4 @@ fi
 forms pl_ang pl pl_PL "$polish_frequencies" --table forms/data/pl-irregular.tsv \
     --aspect-table forms/data/pl-aspect.tsv
 printf '%s\n' "$forms_current" >"$forms_stamp"
+list_made

@@ -43,6 +43,11 @@ packages=(
     # and its client, timed by hyperfine; the probe watches the screen through the X
     # Damage extension and types through XTest
     goldendict sdcv dictd dict hyperfine python3 libx11-dev libxdamage-dev libxtst-dev
+    # Qt's own texts in Polish (qtbase_pl.qm)
+    qt6-translations-l10n
+    # installing and packaging: the icon rendered to PNG, the desktop entry and the AppStream
+    # metainfo checked, the Debian package's library dependencies (dpkg-shlibdeps)
+    librsvg2-bin desktop-file-utils appstream dpkg-dev
 )
 # Node.js and npm install Ruffle; a machine that has them from elsewhere keeps its own.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)

@@ -10,21 +10,13 @@ cp "$merolt" "$WORK/merolt"
 make_dictionaries "$dicbuild" "$en_source" "$pl_source"
 start_program
 
-# A word's entry on show, added to the notepad: "Notatnik" (right of "Narzędzia", its first
-# item active on opening), first item; then its third item, "Drukuj".
+# A word's entry on show, added to the notepad ("Notatnik", "Dodaj bieżące słówko"), then
+# printed ("Notatnik", "Drukuj").
 xdotool type --delay 60 "cat"
 xdotool key Return
 sleep 0.3
-notepad_item() {
-    click_at 100 10
-    xdotool key Right
-    sleep 0.2
-    for _ in $(seq 2 "$1"); do xdotool key Down; done
-    xdotool key Return
-    sleep 0.5
-}
-notepad_item 1
-notepad_item 3
+menu_item 2 1
+menu_item 2 3
 
 preview=""
 for _ in $(seq 100); do

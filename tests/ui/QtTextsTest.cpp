@@ -20,7 +20,6 @@
 #include "ui/AppTitle.h"
 #include "ui/EntryView.h"
 #include "ui/NotepadPrint.h"
-#include "ui/PrintPreview.h"
 
 namespace merolt {
 namespace {
@@ -48,9 +47,8 @@ class QtTextsTest : public test::NotepadFixture {};
 TEST_F(QtTextsTest, ArePolishInEveryWindowThatShowsThem) {
     Start();
     AddToNotepad("cat");
-    // The print preview as the print command opens it, read while it is on show.
+    // The real print preview as the print command opens it, read while it is on show.
     QStringList preview;
-    SetPrintPreviewSeam(nullptr);
     QTimer::singleShot(0, [&] {
         QWidget* shown = QApplication::activeModalWidget();
         ASSERT_NE(shown, nullptr);
