@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QtPlugin>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -31,6 +32,9 @@ class TMovieView {
     // Goes on playing, or holds the frame on show. A hold asked for before the movie has
     // drawn its first frame waits for that frame, so the area is never left black.
     virtual void SetPlaying(bool Playing) = 0;
+    // Handler is called when a load has ended: with true once the movie's first frame is on
+    // screen, with false when the player cannot show the movie.
+    virtual void SetLoadEndedHandler(std::function<void(bool Shown)> Handler) = 0;
 };
 
 class TMovieEngine {

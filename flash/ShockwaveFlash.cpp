@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QPalette>
+#include <QWindow>
 #include <stdexcept>
 
 #include "flash/MovieEngineLoader.h"
@@ -67,23 +68,55 @@ void TShockwaveFlash::Sync() {
     FSyncScheduled = false;
     // Hidden: nothing is played, and the web engine is not started for it.
     if (!isVisible()) return;
-    if (FLoadPending) {
-        FLoadPending = false;
-        const QString file = QFileInfo(FMovie).absoluteFilePath();
-        // Ruffle's own panel for a file it cannot play would speak to the user; a file
-        // that is not a movie is simply not played.
-        FSettings.File = !FMovie.isEmpty() && IsMovieFile(file.toStdString()) ? file : QString();
-        if (FSettings.File.isEmpty() && FView == nullptr) return;
-        if (FView == nullptr) {
-            TMovieEngine* engine = MovieEngine();
-            if (engine == nullptr) return;
+    if (!FLoadPending) {
+        if (FView != nullptr) FView->SetPlaying(FSettings.Playing);
+        return;
+    }
+    const QString file = QFileInfo(FMovie).absoluteFilePath();
+    // Ruffle's own panel for a file it cannot play would speak to the user; a file that is
+    // not a movie is simply not played.
+    FSettings.File = !FMovie.isEmpty() && IsMovieFile(file.toStdString()) ? file : QString();
+    if (FView == nullptr && !FSettings.File.isEmpty()) {
+        if (!ReadyForPlayerStart()) return;
+        if (TMovieEngine* engine = MovieEngine()) {
             FView = engine->CreateView(this);
             FView->Widget()->setGeometry(rect());
+            FView->SetLoadEndedHandler([this](bool Shown) { EndLoad(Shown); });
         }
-        FView->Load(FSettings);
-    } else if (FView != nullptr) {
-        FView->SetPlaying(FSettings.Playing);
     }
+    FLoadPending = false;
+    if (FView == nullptr) {
+        EndLoad(false);
+        return;
+    }
+    FLoading = !FSettings.File.isEmpty();
+    FView->Load(FSettings);
+    if (!FLoading) EndLoad(false);
+}
+
+bool TShockwaveFlash::ReadyForPlayerStart() {
+    QWindow* shown = window()->windowHandle();
+    if (shown == nullptr) return false;
+    if (!shown->isExposed()) {
+        if (!FAwaitingExposure) shown->installEventFilter(this);
+        FAwaitingExposure = true;
+        return false;
+    }
+    if (FAwaitingExposure) shown->removeEventFilter(this);
+    FAwaitingExposure = false;
+    // Drawn now, and handed to the display, rather than after the wait.
+    window()->repaint();
+    return true;
+}
+
+bool TShockwaveFlash::eventFilter(QObject* Watched, QEvent* Event) {
+    if (FAwaitingExposure && Event->type() == QEvent::Expose) ScheduleSync();
+    return QWidget::eventFilter(Watched, Event);
+}
+
+void TShockwaveFlash::EndLoad(bool Shown) {
+    FLoading = false;
+    emit LoadEnded(Shown);
 }
 
 }  // namespace merolt

@@ -46,19 +46,33 @@ class TShockwaveFlash : public QWidget {
 
     // True once a player (and so the web engine) runs behind this control.
     bool PlayerStarted() const { return FView != nullptr; }
+    // True from the moment a shown control hands a movie to its player until LoadEnded.
+    bool Loading() const { return FLoading; }
+
+  signals:
+    // The movie last loaded is on screen from its first frame (Shown), or will not be: the
+    // file is no movie, there is no player, or the player cannot read it.
+    void LoadEnded(bool Shown);
 
   protected:
     void showEvent(QShowEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   private:
     // Hands the settings to the player once the current calls are over.
     void ScheduleSync();
     void Sync();
+    // The player's first start holds the event loop for a second or more: true once the
+    // window is on screen with what it shows meanwhile, else Sync runs again when it is.
+    bool ReadyForPlayerStart();
+    void EndLoad(bool Shown);
 
     TMovieSettings FSettings;
     QString FMovie;
     bool FLoadPending = false;
     bool FSyncScheduled = false;
+    bool FLoading = false;
+    bool FAwaitingExposure = false;
     std::unique_ptr<TMovieView> FView;
 };
 

@@ -64,6 +64,8 @@ mkdir -p -m 1777 "$root/tmp/.X11-unix"
 mkdir -p "$root/opt/trial"
 cp "$here/tests/common/with_xvfb.sh" "$here/tests/common/e2e_program.sh" \
     "$here/tests/install/menu_start.sh" "$root/opt/trial/"
-in_root runuser -u student -- env -i HOME=/home/student PATH=/usr/bin:/bin LANG=C.UTF-8 \
+# In a network namespace of its own: X servers also listen on abstract sockets, which a
+# chroot shares with the machine, and the trial must meet no display but its own.
+unshare --net chroot "$root" runuser -u student -- env -i HOME=/home/student PATH=/usr/bin:/bin LANG=C.UTF-8 \
     /opt/trial/with_xvfb.sh /opt/trial/menu_start.sh
 echo "package-trial: the package installs on a clean Debian 12 and starts from its menu entry"

@@ -11,6 +11,7 @@
 
 #include "flash/ShockwaveFlash.h"
 #include "ui/ErrorBox.h"
+#include "ui/Fonts.h"
 
 namespace merolt {
 
@@ -70,6 +71,17 @@ TFormAdv::TFormAdv(QWidget* Parent) : QDialog(Parent) {
     Image1->setGeometry(0, 0, kCloseSize, kCloseSize);
     Image1->setPixmap(ClosePicture());
     Image1->installEventFilter(this);
+    // The player's first start takes a second or more (several on a new machine): a quiet
+    // word says that something is on its way, until the movie's first frame replaces it.
+    Label1 = new QLabel(QStringLiteral("Ładowanie…"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 16));
+    QPalette grey = Label1->palette();
+    grey.setColor(QPalette::WindowText, QColor(0x9a, 0x9a, 0x9a));
+    Label1->setPalette(grey);
+    Label1->adjustSize();
+    Label1->hide();
+    connect(SWF1, &TShockwaveFlash::LoadEnded, Label1, &QLabel::hide);
     DesignPresentationWindow(this);
 }
 
@@ -84,12 +96,15 @@ void TFormAdv::FormShow() {
     SWF1->Stop();
     SWF1->SetLoop(false);
     SWF1->Play();
+    Label1->show();
+    Label1->raise();
 }
 
 void TFormAdv::FormResize() {
     // Integer division truncating toward zero: a window narrower than the movie cuts it
     // equally on both sides.
     SWF1->move((width() - SWF1->width()) / 2, (height() - SWF1->height()) / 2);
+    Label1->move((width() - Label1->width()) / 2, (height() - Label1->height()) / 2);
     Panel1->move(width() - Panel1->width(), 0);
     Panel1->raise();
 }

@@ -36,6 +36,8 @@ class TFormAdv : public QDialog {
     TShockwaveFlash* SWF1 = nullptr;
     QWidget* Panel1 = nullptr;
     QLabel* Image1 = nullptr;
+    // "Ładowanie…" in the middle of the movie area while the movie is on its way.
+    QLabel* Label1 = nullptr;
 
     // The full path of the movie to play; set once, before the window is shown.
     void SetMovieFile(const QString& MovieFile);

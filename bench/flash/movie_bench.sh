@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Runs bench_movie in a virtual display: the cold start of the web engine once per process
-# (RUNS processes), then the other benchmarks in one more.
+# Runs bench_movie in a virtual display: each benchmark of the web engine's first start
+# once per process (RUNS processes each), then the other benchmarks in one more.
 # Usage: bench/flash/movie_bench.sh BENCH_MOVIE [RUNS]
 set -euo pipefail
 bench=$(readlink -f "$1") runs=${2:-5}
 with_xvfb=$(dirname "$0")/../../tests/common/with_xvfb.sh
-for _ in $(seq "$runs"); do
-    "$with_xvfb" "$bench" --benchmark_filter=Cold 2>/dev/null | grep '^BM_'
+for first in Cold PresentationOnScreen EarlyEngineStart; do
+    for _ in $(seq "$runs"); do
+        "$with_xvfb" "$bench" --benchmark_filter="$first" 2>/dev/null | grep '^BM_'
+    done
 done
 "$with_xvfb" "$bench" --benchmark_filter='CourseWindow|Warm|Playing' 2>/dev/null | grep '^BM_'

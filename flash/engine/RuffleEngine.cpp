@@ -71,6 +71,9 @@ class TLentView : public TMovieView {
     QWidget* Widget() override { return FView; }
     void Load(const TMovieSettings& Settings) override { FView->Load(Settings); }
     void SetPlaying(bool Playing) override { FView->SetPlaying(Playing); }
+    void SetLoadEndedHandler(std::function<void(bool Shown)> Handler) override {
+        FView->SetLoadEndedHandler(std::move(Handler));
+    }
 
   private:
     TRuffleEngine& FEngine;
@@ -101,6 +104,7 @@ class TRuffleEngine : public QObject, public TMovieEngine {
     // Called while the control is being destroyed: the page leaves it before its children
     // go, ends its movie and waits, hidden, for the next control.
     void GiveBack(TRuffleView* View) {
+        View->SetLoadEndedHandler({});
         View->Unload();
         View->hide();
         View->setParent(nullptr);

@@ -67,9 +67,14 @@ TRuffleView::TRuffleView(QWebEngineProfile* Profile, TMovieScheme& Scheme) : FSc
     FCurtain->setAutoFillBackground(true);
     FPicture = new TPictureWatch(this);
     connect(this, &QWebEngineView::titleChanged, this, [this](const QString& Title) {
-        // A movie not yet given to the page has not been shown, whatever came before it.
-        FCurtain->setVisible(Title != QLatin1String("shown") || FPendingLoad.has_value());
+        // A movie not yet given to the page has not been shown, nor has it failed, whatever
+        // came before it.
+        const bool current = !FPendingLoad.has_value();
+        const bool shown = current && Title == QLatin1String("shown");
+        FCurtain->setVisible(!shown);
         FCurtain->raise();
+        if ((shown || (current && Title == QLatin1String("failed"))) && FLoadEnded)
+            FLoadEnded(shown);
     });
     connect(this, &QWebEngineView::loadFinished, this, [this](bool Ok) {
         FPageReady = Ok;
@@ -118,6 +123,10 @@ void TRuffleView::SetPlaying(bool Playing) {
     FPlaying = Playing;
     if (FPageReady)
         page()->runJavaScript(QStringLiteral("merolt.setPlaying(%1)").arg(BoolLiteral(Playing)));
+}
+
+void TRuffleView::SetLoadEndedHandler(std::function<void(bool Shown)> Handler) {
+    FLoadEnded = std::move(Handler);
 }
 
 void TRuffleView::Unload() {

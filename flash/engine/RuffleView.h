@@ -5,6 +5,7 @@
 // next movie.
 
 #include <QWebEngineView>
+#include <functional>
 #include <optional>
 
 #include "flash/MovieEngine.h"
@@ -25,6 +26,7 @@ class TRuffleView : public QWebEngineView {
 
     void Load(const TMovieSettings& Settings);
     void SetPlaying(bool Playing);
+    void SetLoadEndedHandler(std::function<void(bool Shown)> Handler);
     // Ends the movie on show and leaves the page black, ready for the next.
     void Unload();
 
@@ -56,6 +58,7 @@ class TRuffleView : public QWebEngineView {
     std::optional<QString> FPendingLoad;
     QString FPendingColour;
     bool FPlaying = true;
+    std::function<void(bool Shown)> FLoadEnded;
 };
 
 }  // namespace merolt

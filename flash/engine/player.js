@@ -108,6 +108,26 @@ window.merolt = (function () {
         }, { once: true });
     }
 
+    // A movie Ruffle cannot play ends in its error panel or a message, both hidden
+    // (PLAYER_STYLE), or in a refused load: the program hears of it as a load that showed
+    // nothing.
+    function awaitFailure(forPlayer) {
+        const failed = () => {
+            if (forPlayer === player && document.title !== "shown") document.title = "failed";
+        };
+        const root = forPlayer.shadowRoot;
+        const watch = new MutationObserver(() => {
+            if (forPlayer !== player || document.title === "shown") {
+                watch.disconnect();
+            } else if (root.querySelector("#panic, #message-overlay")) {
+                watch.disconnect();
+                failed();
+            }
+        });
+        watch.observe(root, { childList: true, subtree: true });
+        return failed;
+    }
+
     function unload() {
         document.title = "waiting";
         if (player) player.remove();  // Ruffle ends the movie's instance with its element
@@ -129,7 +149,8 @@ window.merolt = (function () {
         const menu = player.shadowRoot.getElementById("context-menu");
         if (menu) trimContextMenu(menu);
         awaitFirstFrame(player);
-        api.load({ url: movie, backgroundColor: bg ? "#" + bg : null }).catch(() => {});
+        const failed = awaitFailure(player);
+        api.load({ url: movie, backgroundColor: bg ? "#" + bg : null }).catch(failed);
     }
 
     return {

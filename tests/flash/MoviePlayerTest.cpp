@@ -196,6 +196,34 @@ TEST_F(MoviePlayerTest, ThePresentationPlaysFullScreenAndThePictureClosesIt) {
     EXPECT_EQ(FMain->EWord->text(), QStringLiteral("zeb"));
 }
 
+// A shade of the quiet grey of the loading word (its text and smoothed edges): not black,
+// not white, not a movie's colour.
+bool Greyish(QRgb Pixel) {
+    return qRed(Pixel) > 40 && qRed(Pixel) <= 0x9a && qRed(Pixel) == qGreen(Pixel) &&
+           qGreen(Pixel) == qBlue(Pixel);
+}
+
+TEST_F(MoviePlayerTest, TheLoadingWordShowsUntilTheFirstFrame) {
+    Put("O_kursie1.swf", test::ColourFrames({Red}, 4));
+    ASSERT_TRUE(Present(FMain->Dlapocztkujcych1, [&](TFormAdv& Form) {
+        const QRect word(Form.Label1->mapToGlobal(QPoint(0, 0)), Form.Label1->size());
+        // The word is on screen, over a black area, while the movie is on its way.
+        ASSERT_TRUE(WaitUntil([&] { return Form.SWF1->Loading(); }));
+        const QImage meanwhile = Screen(word);
+        bool grey = false;
+        for (int y = 0; y < meanwhile.height(); ++y)
+            for (int x = 0; x < meanwhile.width(); ++x)
+                grey = grey || Greyish(meanwhile.pixel(x, y));
+        EXPECT_TRUE(Form.Label1->isVisible());
+        EXPECT_TRUE(grey) << "the word is not on screen";
+        EXPECT_EQ(LitShare(MovieArea(Form)) > 0.5, false);
+        // Then the first frame takes its place.
+        ASSERT_TRUE(WaitUntil([&] { return !Form.SWF1->Loading(); }));
+        EXPECT_FALSE(Form.Label1->isVisible());
+        ASSERT_TRUE(WaitUntil([&] { return PixelAt(word.center()) == Red; }));
+    }));
+}
+
 TEST_F(MoviePlayerTest, LoopOffStopsOnTheLastFrameAndASecondShowingStartsAgain) {
     Put("O_kursie2.swf", Traffic());
     ASSERT_TRUE(Present(FMain->Dlaredniozaawansowanych1, [&](TFormAdv& Form) {
@@ -372,6 +400,7 @@ TEST_F(MoviePlayerTest, FilesThatAreNoMovieShowBlack) {
             })) << c.What;
             EXPECT_EQ(Form.SWF1->PlayerStarted(), c.PlayerStarts) << c.What;
             EXPECT_EQ(lit, 0.0) << c.What;
+            EXPECT_FALSE(Form.Label1->isVisible()) << c.What << ": still loading";
             EXPECT_TRUE(Form.isVisible());
         })) << c.What;
     }

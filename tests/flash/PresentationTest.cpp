@@ -8,11 +8,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTest>
 #include <fstream>
 #include <stdexcept>
 
 #include "flash/ShockwaveFlash.h"
 #include "folders/ProgramFolder.h"
+#include "tests/flash/SwfBuilder.h"
 #include "tests/ui/UiFixtures.h"
 #include "ui/AdvForm.h"
 #include "ui/CourseFlash.h"
@@ -120,6 +122,26 @@ TEST_F(CourseFolderTest, FormShowLoadsPlaysOnBlackWithLoopOff) {
     // Not a movie: black, and no player behind it.
     EXPECT_FALSE(form.SWF1->PlayerStarted());
     EXPECT_TRUE(FBox.Texts.isEmpty());
+}
+
+TEST_F(CourseFolderTest, TheLoadingWordGoesWhenNothingWillBeShown) {
+    // This folder has no player beside the program: a real movie cannot be shown either.
+    const std::string movie(
+        reinterpret_cast<const char*>(test::ColourFrames({0xFF0000}, 12).data()),
+        test::ColourFrames({0xFF0000}, 12).size());
+    struct {
+        const char* What;
+        std::string Bytes;
+    } cases[] = {{"no movie", "this is no movie"}, {"a movie but no player", movie}};
+    for (const auto& c : cases) {
+        TFormAdv form;
+        form.SetMovieFile(Write("O_kursie1.swf", c.Bytes));
+        form.show();
+        EXPECT_TRUE(form.Label1->isVisible()) << c.What;
+        EXPECT_EQ(form.Label1->text(), QStringLiteral("Ładowanie…"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.Label1->isVisible(); }, 5000)) << c.What;
+        EXPECT_FALSE(form.SWF1->Loading()) << c.What;
+    }
 }
 
 TEST_F(CourseFolderTest, FormShowWithoutTheFileCallsNothing) {
