@@ -20,7 +20,9 @@ stamp=$out/dictionaries.stamp
 made=(ang_pl.dic pl_ang.dic ang_pl.forms pl_ang.forms)
 list_made() {
     local f
-    for f in "${made[@]}"; do [[ -f $out/$f ]] && echo "$f"; done >"$out/dictionaries.files"
+    for f in "${made[@]}"; do
+        if [[ -f $out/$f ]]; then echo "$f"; fi
+    done >"$out/dictionaries.files"
 }
 
 for f in "$data/freedict-eng-pol.index" "$data/freedict-pol-eng.index" "$dicbuild"; do
