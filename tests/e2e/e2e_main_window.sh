@@ -34,19 +34,8 @@ expect_file() {
         fail "$1 holds${bytes:- nothing}, not $(printf '%q' "$2")"
     }
 }
-# Types Word over the search box's text, then presses Enter.
-search_for() {
-    click_at 80 37
-    xdotool key ctrl+a
-    xdotool type --delay 60 "$1"
-    xdotool key Return
-}
 # Notatnik -> the item at Position (1: "Dodaj bieżące słówko", 2: "Edytuj...").
-notepad_menu() {
-    local keys=()
-    for _ in $(seq "$1"); do keys+=(Down); done
-    menu_keys 165 "${keys[@]}" Return
-}
+notepad_menu() { menu_item 2 "$1"; }
 notepad_window() { NOTEPAD=$(visible "^Notatnik$"); [[ -n $NOTEPAD ]]; }
 shown_notes() {
     xdotool mousemove $((NOTEPAD_X + 175)) $((NOTEPAD_Y + 35)) mousedown 1 \
@@ -62,7 +51,7 @@ notepad_menu 1
 alive
 
 # Narzędzia -> PL -> Ang (second item): the English notepad is saved as it switches.
-menu_keys 100 Down Down Return
+menu_item 1 2
 expect_file notes_ang.dcn $'hot dog\r\n'
 search_for kot
 expect_entry $'kot\nm cat'

@@ -12,20 +12,10 @@ start_program
 
 # A word's entry on show, added to the notepad ("Notatnik", "Dodaj bieżące słówko"), then
 # printed ("Notatnik", "Drukuj").
-xdotool type --delay 60 "cat"
-xdotool key Return
-sleep 0.3
+search_for cat
 menu_item 2 1
 menu_item 2 3
-
-preview=""
-for _ in $(seq 100); do
-    preview=$(visible "^Słownik Merolt$")
-    [[ -n $preview ]] && break
-    alive
-    sleep 0.1
-done
-[[ -n $preview ]] || fail "no print preview after 10 s"
+preview=$(await_window "^Słownik Merolt$" "no print preview")
 eval "$(xdotool getwindowgeometry --shell "$preview" | sed 's/^/PREVIEW_/')"
 eval "$(xdotool getdisplaygeometry --shell | sed 's/^/SCREEN_/')"
 (( PREVIEW_WIDTH * 10 >= SCREEN_WIDTH * 8 && PREVIEW_HEIGHT * 10 >= SCREEN_HEIGHT * 8 )) ||
@@ -34,7 +24,6 @@ eval "$(xdotool getdisplaygeometry --shell | sed 's/^/SCREEN_/')"
     fail "the print preview is larger than the screen"
 
 xdotool key Escape
-for _ in $(seq 50); do [[ -z $(visible "^Słownik Merolt$") ]] && break; sleep 0.1; done
-[[ -z $(visible "^Słownik Merolt$") ]] || fail "Escape did not close the print preview"
+wait_until window_gone "$preview" || fail "Escape did not close the print preview"
 close_program
 echo "e2e: print preview ${PREVIEW_WIDTH}x${PREVIEW_HEIGHT} on ${SCREEN_WIDTH}x${SCREEN_HEIGHT}, closed; exit code 0"

@@ -83,18 +83,12 @@ export HOME=$home
 unset XDG_DATA_HOME XDG_CACHE_HOME XDG_RUNTIME_DIR
 
 start_program "$home" "${run_as[@]}" env HOME="$home" "$prefix/bin/merolt"
-windows=$(xdotool search --onlyvisible --name "^Merolt Słownik multimedialny Tavrin$" | wc -l)
-[[ $windows -eq 1 ]] || fail "an error box at start (the dictionaries not found?)"
+no_error_box "at start (the dictionaries not found?)"
 # An English word, into the notepad; "PL -> Ang"; a Polish word, into its notepad; close.
-xdotool type --delay 60 "cat"
-xdotool key Return
-sleep 0.3
+search_for cat
 menu_item 2 1
 menu_item 1 2
-xdotool key ctrl+a
-xdotool type --delay 60 "kot"
-xdotool key Return
-sleep 0.3
+search_for kot
 menu_item 2 1
 close_program
 

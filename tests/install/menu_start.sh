@@ -14,11 +14,8 @@ icon=$(sed -n 's/^Icon=//p' "$entry")
 ls /usr/share/icons/hicolor/*/apps/"$icon".* >/dev/null || fail "no icon $icon in the hicolor theme"
 
 start_program "$HOME" "${command[@]}"
-windows=$(xdotool search --onlyvisible --name "^Merolt Słownik multimedialny Tavrin$" | wc -l)
-[[ $windows -eq 1 ]] || fail "an error box at start (the dictionaries not found?)"
-xdotool type --delay 60 "house"
-xdotool key Return
-sleep 0.5
+no_error_box "at start (the dictionaries not found?)"
+search_for house
 menu_item 2 1
 close_program
 notes=$HOME/.local/share/merolt/notes_ang.dcn
