@@ -1,11 +1,13 @@
 #include "ui/Application.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include "ui/AppTitle.h"
 #include "ui/Fonts.h"
+#include "ui/ImageList.h"
 
 namespace merolt {
 
@@ -28,6 +30,9 @@ void PrepareApplication() {
     QGuiApplication::setDesktopFileName(DesktopEntryName());
     InstallFontSubstitutes();
     InstallQtTranslations();
+    // The icon of every window, for task bars that do not look it up through the desktop
+    // entry; one small picture, which the desktop scales.
+    QApplication::setWindowIcon(QIcon(RenderSvg(QStringLiteral(":/merolt.svg"), QSize(64, 64))));
 }
 
 }  // namespace merolt

@@ -1,7 +1,7 @@
 #pragma once
 // What the program sets up on the application before it creates a window: its title, the
-// desktop's name for it, the fonts its windows are designed with, and Qt's own texts in
-// Polish. The window tests run under the same set-up.
+// desktop's name for it, its icon, the fonts its windows are designed with, and Qt's own
+// texts in Polish. The window tests run under the same set-up.
 
 #include <QString>
 

@@ -266,6 +266,14 @@ TEST_F(MainWindowTest, TheEntryViewIsReadOnlyWithoutACaret) {
     EXPECT_EQ(root.rightMargin(), 15);
 }
 
+TEST_F(MainWindowTest, TheWindowShowsTheProgramsIcon) {
+    // The blue tile of assets/merolt.svg, left of the flags and above the book.
+    const QImage icon = Form->windowIcon().pixmap(QSize(64, 64)).toImage();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixelColor(5, 40), QColor(0x1f, 0x3f, 0x6f));
+    EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0) << "the tile's rounded corner";
+}
+
 TEST_F(MainWindowTest, ZamknijClosesTheWindow) {
     Form->Zamknij1->trigger();
     EXPECT_FALSE(Form->isVisible());
