@@ -238,8 +238,12 @@ TEST_F(MoviePlayerTest, LoopOffStopsOnTheLastFrameAndASecondShowingStartsAgain) 
     }));
     ASSERT_TRUE(Present(FMain->Dlaredniozaawansowanych1, [&](TFormAdv& Form) {
         const QPoint centre = MovieArea(Form).center();
+        // The loading word lies over the centre until the first frame: its grey is not one.
         QRgb first = 0;
-        ASSERT_TRUE(WaitUntil([&] { return (first = PixelAt(centre)) != 0; }));
+        ASSERT_TRUE(WaitUntil([&] {
+            first = PixelAt(centre);
+            return first != 0 && !Greyish(first);
+        }));
         EXPECT_EQ(first, Red) << "the first frame drawn is the movie's first";
     }));
 }
