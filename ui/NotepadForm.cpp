@@ -139,7 +139,8 @@ void TFormNotepad::LoadFromFileOrEmpty(const QString& FileName) {
         LoadFromFile(FileName);
         return;
     } catch (const EFOpenError& e) {
-        if (e.ErrorCode() == ENOENT) {
+        // No file there, not even behind a file standing where a folder should be.
+        if (e.ErrorCode() == ENOENT || e.ErrorCode() == ENOTDIR) {
             LBWords->Items().Clear();
             return;
         }
