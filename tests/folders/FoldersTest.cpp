@@ -105,12 +105,15 @@ TEST_F(FoldersTest, TheUsersFilesGoWhereTheBaseDirectoryRulesSay) {
 }
 
 TEST_F(FoldersTest, APortableCopyTheUserCannotWriteToLeavesTheirFilesInTheirFolders) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
     Portable();
     Env.Set("XDG_DATA_HOME", (Root.Path() / "data").string());
     Env.Set("XDG_RUNTIME_DIR", nullptr);
     Env.Set("XDG_CACHE_HOME", (Root.Path() / "cache").string());
     fs::permissions(Root.Path() / "app", fs::perms::owner_write, fs::perm_options::remove);
+    if (::access((Root.Path() / "app").c_str(), W_OK) == 0) {
+        fs::permissions(Root.Path() / "app", fs::perms::owner_write, fs::perm_options::add);
+        GTEST_SKIP() << "this user writes into a read-only folder";
+    }
     EXPECT_EQ(ProgramFolder(), Folder("app"));
     EXPECT_FALSE(UserFilesInProgramFolder());
     EXPECT_EQ(NotepadFolder(), Folder("data/merolt"));
@@ -134,12 +137,13 @@ TEST_F(FoldersTest, MakeFolderMakesTheMissingFoldersPrivateToTheUser) {
 TEST_F(FoldersTest, MakeFolderReportsWhyItCouldNot) {
     std::ofstream(Root.Path() / "file") << "x";
     EXPECT_EQ(MakeFolder(Folder("file/merolt")), ENOTDIR);
-    if (geteuid() != 0) {
-        MakeDirs("locked");
-        fs::permissions(Root.Path() / "locked", fs::perms::owner_write, fs::perm_options::remove);
+    MakeDirs("locked");
+    fs::permissions(Root.Path() / "locked", fs::perms::owner_write, fs::perm_options::remove);
+    // Only for a user the permission bits hold for.
+    if (::access((Root.Path() / "locked").c_str(), W_OK) != 0) {
         EXPECT_EQ(MakeFolder(Folder("locked/merolt")), EACCES);
-        fs::permissions(Root.Path() / "locked", fs::perms::owner_write, fs::perm_options::add);
     }
+    fs::permissions(Root.Path() / "locked", fs::perms::owner_write, fs::perm_options::add);
 }
 
 }  // namespace

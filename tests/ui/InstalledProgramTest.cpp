@@ -10,7 +10,6 @@
 
 #include "dictionary/DictionaryWriter.h"
 #include "folders/ProgramFolder.h"
-#include "tests/common/Environment.h"
 #include "tests/ui/NotepadTestFixture.h"
 #include "ui/WordListBox.h"
 
@@ -48,7 +47,6 @@ class InstalledProgramTest : public test::NotepadFixture {
     const fs::path Home = Dir.Path() / "home";
     const fs::path UserFolder = Home / ".local/share/merolt";
     const std::set<std::string> Installed{"ang_pl.dic", "pl_ang.dic"};
-    test::TEnvironment Env;
 };
 
 TEST_F(InstalledProgramTest, StartedElsewhereItOpensTheInstalledDictionaries) {

@@ -1,7 +1,9 @@
 #pragma once
 // What the notepad tests share: the main window and the notepad window over the test
 // dictionaries, started as the program starts them, in a fresh folder that is both the
-// current folder (the dictionaries) and the program's folder (the notepad files).
+// current folder (the dictionaries) and the program's folder (the notepad files). The
+// user's own data folder, where the notepad goes when the program's folder takes no files,
+// is data/merolt in that folder.
 
 #include <gtest/gtest.h>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "folders/ProgramFolder.h"
+#include "tests/common/Environment.h"
 #include "tests/ui/UiFixtures.h"
 #include "ui/MainDic.h"
 #include "ui/NotepadForm.h"
@@ -30,10 +33,12 @@ class NotepadFixture : public ::testing::Test {
     std::unique_ptr<TCurrentDir> Cwd;
     std::unique_ptr<TFormDictionary> Form;
     std::unique_ptr<TFormNotepad> Notepad;
+    TEnvironment Env;
 
     void SetUp() override {
         WriteDictionaries(Dir.Path());
         SetProgramFolder(QString::fromStdString(Dir.Path().string()));
+        Env.Set("XDG_DATA_HOME", (Dir.Path() / "data").string());
         Cwd = std::make_unique<TCurrentDir>(Dir.Path());
     }
     void TearDown() override {

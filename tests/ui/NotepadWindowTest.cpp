@@ -143,10 +143,12 @@ TEST_F(NotepadWindowTest, MissingFilesGiveAnEmptyListAndEachDirectionKeepsItsOwn
 const QString kTitle = QStringLiteral("Merolt Słownik multimedialny Tavrin");
 
 // A way the notepad file cannot be written. Prepare makes it so in Folder, or returns
-// false when it cannot fail that way for this user.
+// false when it cannot fail that way for this user; File is where the program then tries
+// to save, under Folder.
 struct TUnwritable {
     const char* What;
     bool (*Prepare)(const std::filesystem::path& Folder);
+    const char* File;
     const char* SystemText;
     friend void PrintTo(const TUnwritable& C, std::ostream* Os) { *Os << C.What; }
 };
@@ -161,7 +163,7 @@ TEST_P(NotepadUnwritableTest, TheSwitchStopsAndClosingAsksToGoWithoutTheNotepad)
     if (!GetParam().Prepare(Dir.Path())) GTEST_SKIP() << "saves cannot fail this way for this user";
     const QString message =
         QStringLiteral("Cannot create file \"%1\". %2.")
-            .arg(QString::fromStdString(Path("notes_ang.dcn")), GetParam().SystemText);
+            .arg(QString::fromStdString(Path(GetParam().File)), GetParam().SystemText);
 
     Form->ACSetAng->trigger();
     EXPECT_EQ(Box.Texts, QStringList{message});
@@ -204,21 +206,25 @@ TEST_P(NotepadUnwritableTest, TheSwitchStopsAndClosingAsksToGoWithoutTheNotepad)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, NotepadUnwritableTest,
-    ::testing::Values(TUnwritable{"a read-only folder",
+    ::testing::Values(TUnwritable{"read-only folders",
+                                  // The program's folder, and then the user's own.
                                   [](const std::filesystem::path& Folder) {
-                                      std::filesystem::permissions(
-                                          Folder, std::filesystem::perms::owner_write,
-                                          std::filesystem::perm_options::remove);
-                                      return ::access(Folder.c_str(), W_OK) != 0;
+                                      const auto user = Folder / "data/merolt";
+                                      std::filesystem::create_directories(user);
+                                      for (const auto& f : {user, Folder})
+                                          std::filesystem::permissions(
+                                              f, std::filesystem::perms::owner_write,
+                                              std::filesystem::perm_options::remove);
+                                      return ::access(user.c_str(), W_OK) != 0;
                                   },
-                                  "Permission denied"},
+                                  "data/merolt/notes_ang.dcn", "Permission denied"},
                       TUnwritable{"a folder in the notepad file's place",
                                   [](const std::filesystem::path& Folder) {
                                       return std::filesystem::create_directory(Folder /
                                                                                "notes_ang.dcn");
                                   },
-                                  "Is a directory"}),
-    [](const auto& Info) { return Info.index == 0 ? "ReadOnlyFolder" : "FolderInItsPlace"; });
+                                  "notes_ang.dcn", "Is a directory"}),
+    [](const auto& Info) { return Info.index == 0 ? "ReadOnlyFolders" : "FolderInItsPlace"; });
 
 // A notepad file that is there but cannot be read. Prepare makes File so, or returns false
 // when it stays readable for this user; Recover makes it readable again and returns
