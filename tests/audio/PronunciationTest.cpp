@@ -321,7 +321,7 @@ TEST_F(PronunciationTest, AnInstalledProgramPlaysThroughTheUsersRuntimeOrCacheFo
         int Hotspot;
         const std::vector<uint8_t>& Clip;
     } cases[] = {
-        {"run", "run/merolt/temp.mp3", 1, test::LoudClip()},
+        {"run", "run/merolt/temp.mp3", 1, test::LongClip()},
         {nullptr, "cache/merolt/temp.mp3", 12, test::QuietClip()},
     };
     Show("hello");

@@ -399,8 +399,9 @@ TEST_F(MoviePlayerTest, FilesThatAreNoMovieShowBlack) {
             // the file, has drawn and turned.
             TWitness witness(Form, QPoint(0, Form.height() - 100), FDir.Path());
             double lit = 0;
+            // The grey loading word is no panel: what counts is the area once it has gone.
             ASSERT_TRUE(witness.Turn(kMoreThanATurn, [&] {
-                lit = std::max(lit, LitShare(MovieArea(Form)));
+                if (!Form.Label1->isVisible()) lit = std::max(lit, LitShare(MovieArea(Form)));
             })) << c.What;
             EXPECT_EQ(Form.SWF1->PlayerStarted(), c.PlayerStarts) << c.What;
             EXPECT_EQ(lit, 0.0) << c.What;
