@@ -6,8 +6,6 @@
 // one).
 
 #include <benchmark/benchmark.h>
-#include <dirent.h>
-#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,11 +16,9 @@
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <map>
-#include <sstream>
 
+#include "bench/flash/ProcessTree.h"
 #include "flash/MovieEngine.h"
 #include "flash/MovieEngineLoader.h"
 #include "flash/ShockwaveFlash.h"
@@ -164,61 +160,6 @@ void BM_PresentationOnScreen(benchmark::State& State) {
 }
 BENCHMARK(BM_PresentationOnScreen)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-struct TProcess {
-    long Parent = 0;
-    double CpuSeconds = 0;
-    double RssMb = 0;
-    double PssMb = 0;  // shared pages counted once across the tree
-};
-
-double PssMb(long Pid) {
-    std::ifstream rollup("/proc/" + std::to_string(Pid) + "/smaps_rollup");
-    std::string key;
-    double kb = 0;
-    while (rollup >> key) {
-        if (key == "Pss:") {
-            rollup >> kb;
-            break;
-        }
-        rollup.ignore(1 << 20, '\n');
-    }
-    return kb / 1024;
-}
-
-// This process and every process below it (the web engine's), from /proc.
-std::map<long, TProcess> ProcessTree() {
-    std::map<long, TProcess> all;
-    const double tick = double(sysconf(_SC_CLK_TCK));
-    const double page = double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-    DIR* proc = opendir("/proc");
-    while (dirent* e = readdir(proc)) {
-        const long pid = std::atol(e->d_name);
-        if (pid <= 0) continue;
-        std::ifstream stat("/proc/" + std::string(e->d_name) + "/stat");
-        std::string line;
-        if (!std::getline(stat, line)) continue;
-        std::istringstream rest(line.substr(line.rfind(')') + 2));
-        std::string field;
-        TProcess p;
-        for (int i = 3; i <= 24 && rest >> field; ++i) {
-            if (i == 4) p.Parent = std::atol(field.c_str());
-            if (i == 14 || i == 15) p.CpuSeconds += std::atof(field.c_str()) / tick;
-            if (i == 24) p.RssMb = std::atof(field.c_str()) * page;
-        }
-        p.PssMb = PssMb(pid);
-        all[pid] = p;
-    }
-    closedir(proc);
-    std::map<long, TProcess> tree;
-    tree[getpid()] = all[getpid()];
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const auto& [pid, p] : all)
-            if (!tree.count(pid) && tree.count(p.Parent)) tree[pid] = p, grew = true;
-    }
-    return tree;
-}
-
 void BM_PlayingCost(benchmark::State& State) {
     for (auto _ : State) {
         QWidget window;
@@ -259,8 +200,7 @@ void BM_EarlyEngineStart(benchmark::State& State) {
         mainWindow.setGeometry(0, 0, 400, 300);
         mainWindow.show();
         QTest::qWait(500);
-        double pssBefore = 0;
-        for (const auto& [pid, p] : ProcessTree()) pssBefore += p.PssMb;
+        const double pssBefore = TreeMemory().PssMb;
 
         QElapsedTimer gap, took;
         qint64 longest = 0;
@@ -284,8 +224,7 @@ void BM_EarlyEngineStart(benchmark::State& State) {
         const double startMs = double(took.elapsed());
         QTest::qWait(200);
         tick.stop();
-        double pssAfter = 0;
-        for (const auto& [pid, p] : ProcessTree()) pssAfter += p.PssMb;
+        const double pssAfter = TreeMemory().PssMb;
 
         const double firstFrame = ShowAndWait();
         State.SetIterationTime(firstFrame);
@@ -297,6 +236,50 @@ void BM_EarlyEngineStart(benchmark::State& State) {
     }
 }
 BENCHMARK(BM_EarlyEngineStart)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The process tree's memory before a presentation, while it plays, once it has closed and
+// the player is kept, and once the player has been let go after the idle time; then what a
+// presentation costs to start after that release, against one started on the kept player.
+// Each process is described on the error stream at every step. Alone, once per process.
+void BM_MemoryAfterPresentation(benchmark::State& State) {
+    const auto note = [&](const char* Step, const char* Counter) {
+        const TTreeMemory m = TreeMemory();
+        std::cerr << Step << ": " << m.Processes << " processes, RSS " << m.RssMb << " MB, PSS "
+                  << m.PssMb << " MB\n"
+                  << DescribeTree();
+        State.counters[std::string(Counter) + "_rss_mb"] = m.RssMb;
+        State.counters[std::string(Counter) + "_pss_mb"] = m.PssMb;
+    };
+    for (auto _ : State) {
+        QWidget mainWindow;  // the program's window, shown and idle
+        mainWindow.setGeometry(0, 0, 400, 300);
+        mainWindow.show();
+        QTest::qWait(500);
+        note("before", "before");
+        {
+            TFormAdv form;
+            form.SetMovieFile(MovieNamed("O_kursie1.swf"));
+            form.show();
+            while (!MovieOnScreen(*form.SWF1)) QTest::qWait(20);
+            QTest::qWait(3000);
+            note("playing", "playing");
+        }
+        QTest::qWait(1000);
+        note("closed, player kept", "kept");
+        State.counters["start_on_kept_ms"] = 1000 * ShowAndWait();
+        QTest::qWait(TMovieEngine::IdleReleaseMs + 3000);
+        note("after the idle time", "released");
+        const double start = ShowAndWait();
+        State.SetIterationTime(start);
+        State.counters["start_after_release_ms"] = 1000 * start;
+        QTest::qWait(TMovieEngine::IdleReleaseMs + 3000);
+        note("second presentation closed, idle again", "released_again");
+    }
+}
+BENCHMARK(BM_MemoryAfterPresentation)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace merolt

@@ -5,7 +5,7 @@
 set -euo pipefail
 bench=$(readlink -f "$1") runs=${2:-5}
 with_xvfb=$(dirname "$0")/../../tests/common/with_xvfb.sh
-for first in Cold PresentationOnScreen EarlyEngineStart; do
+for first in Cold PresentationOnScreen EarlyEngineStart MemoryAfterPresentation; do
     for _ in $(seq "$runs"); do
         "$with_xvfb" "$bench" --benchmark_filter="$first" 2>/dev/null | grep '^BM_'
     done

@@ -1,6 +1,9 @@
 // The plugin: the web engine set up once for movies, and one player page, lent to the
 // control that shows a movie and kept when that control goes, with Ruffle compiled, for
-// the next (a second page is made only while two controls show movies at once).
+// the next (a second page is made only while two controls show movies at once). A page
+// nobody takes for a few seconds is let go, and its renderer process with it: the next
+// movie then compiles Ruffle again, a second or so, instead of the program holding some
+// hundreds of megabytes until it ends.
 //
 // The engine is prepared for a player, not a browser: an off-the-record profile (nothing
 // written to disk), every request outside the merolt scheme refused, software drawing
@@ -13,6 +16,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
 
@@ -96,6 +100,7 @@ class TRuffleEngine : public QObject, public TMovieEngine {
         if (FProfile == nullptr) Start();
         TRuffleView* view = FKept.isNull() ? new TRuffleView(FProfile, *FScheme) : FKept.data();
         FKept.clear();
+        ++FKeptGeneration;
         view->setParent(Parent);
         view->show();
         return std::make_unique<TLentView>(*this, view);
@@ -108,11 +113,18 @@ class TRuffleEngine : public QObject, public TMovieEngine {
         View->Unload();
         View->hide();
         View->setParent(nullptr);
-        if (FKept.isNull())
-            FKept = View;
-        else
+        if (!FKept.isNull()) {
             View->deleteLater();
+            return;
+        }
+        FKept = View;
+        const unsigned generation = ++FKeptGeneration;
+        FIdleWait([this, generation] {
+            if (generation == FKeptGeneration) delete FKept.data();
+        });
     }
+
+    void SetIdleWait(TIdleWait Wait) override { FIdleWait = std::move(Wait); }
 
   private:
     void Start() {
@@ -135,6 +147,12 @@ class TRuffleEngine : public QObject, public TMovieEngine {
     QWebEngineProfile* FProfile = nullptr;
     TMovieScheme* FScheme = nullptr;
     QPointer<TRuffleView> FKept;
+    // Counts the times a page was kept or taken, so that a release meant for one keeping
+    // leaves the next alone.
+    unsigned FKeptGeneration = 0;
+    TIdleWait FIdleWait = [this](std::function<void()> Release) {
+        QTimer::singleShot(IdleReleaseMs, this, std::move(Release));
+    };
 };
 
 TLentView::~TLentView() {

@@ -3,7 +3,9 @@
 // last frame, the close picture, a second showing from the beginning, and black for files
 // that are no movie. The checks read the screen's pixels.
 
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,8 +17,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
+#include <sstream>
+#include <vector>
 
+#include "flash/MovieEngine.h"
+#include "flash/MovieEngineLoader.h"
 #include "flash/ShockwaveFlash.h"
 #include "folders/ProgramFolder.h"
 #include "tests/flash/SwfBuilder.h"
@@ -129,12 +136,17 @@ class MoviePlayerTest : public ::testing::Test {
         for (const char* part : {"merolt_ruffle.so", "ruffle"})
             fs::create_symlink(built / part, FDir.Path() / part);
         SetProgramFolder(QString::fromStdString(FDir.Path().string()));
+        // A kept player is let go only when a case says so.
+        ASSERT_NE(MovieEngine(), nullptr);
+        MovieEngine()->SetIdleWait(
+            [this](std::function<void()> Release) { FReleases.push_back(std::move(Release)); });
         FMain = std::make_unique<TFormDictionary>();
         FMain->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FMain.get(), SettleMs));
     }
     void TearDown() override {
         FMain.reset();
+        MovieEngine()->SetIdleWait([](std::function<void()>) {});
         SetProgramFolder(QString());
     }
 
@@ -165,6 +177,8 @@ class MoviePlayerTest : public ::testing::Test {
     test::TTempDir FDir;
     test::TCurrentDir FHere{FDir.Path()};
     std::unique_ptr<TFormDictionary> FMain;
+    // The releases of kept players the engine has asked for, in order.
+    std::vector<std::function<void()>> FReleases;
 };
 
 TEST_F(MoviePlayerTest, ThePresentationPlaysFullScreenAndThePictureClosesIt) {
@@ -409,6 +423,71 @@ TEST_F(MoviePlayerTest, FilesThatAreNoMovieShowBlack) {
             EXPECT_TRUE(Form.isVisible());
         })) << c.What;
     }
+}
+
+// The web engine's renderer processes below this one.
+int Renderers() {
+    std::map<long, long> parents;
+    std::map<long, bool> renderer;
+    DIR* proc = opendir("/proc");
+    while (dirent* e = readdir(proc)) {
+        const long pid = std::atol(e->d_name);
+        if (pid <= 0) continue;
+        std::ifstream stat("/proc/" + std::string(e->d_name) + "/stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        std::istringstream rest(line.substr(line.rfind(')') + 2));
+        std::string state;
+        rest >> state >> parents[pid];
+        std::ifstream cmdline("/proc/" + std::string(e->d_name) + "/cmdline");
+        for (std::string arg; std::getline(cmdline, arg, '\0');)
+            renderer[pid] = renderer[pid] || arg == "--type=renderer";
+    }
+    closedir(proc);
+    int count = 0;
+    for (const auto& [pid, parent] : parents) {
+        long up = parent;
+        while (up > 1 && up != getpid()) up = parents.count(up) ? parents[up] : 0;
+        if (up == getpid() && renderer[pid]) ++count;
+    }
+    return count;
+}
+
+TEST_F(MoviePlayerTest, AKeptPlayerIsLetGoWhenIdleAndTheNextPresentationStillShowsItsMovie) {
+    QPointer<QWidget> player;
+    const auto present = [&](QRgb Colour) {
+        Put("O_kursie1.swf", test::ColourFrames({Colour}, 4));
+        ASSERT_TRUE(Present(FMain->Dlapocztkujcych1, [&](TFormAdv& Form) {
+            const QPoint centre = MovieArea(Form).center();
+            QRgb first = 0;
+            ASSERT_TRUE(WaitUntil([&] {
+                first = PixelAt(centre);
+                return first != 0 && !Greyish(first);
+            }));
+            EXPECT_EQ(first, Colour) << "the first picture shown is the movie's";
+            player = ChildOfClass(*Form.SWF1, "QWebEngineView");
+        }));
+    };
+    present(Red);
+    ASSERT_FALSE(player.isNull()) << "the player was not kept for the next presentation";
+    ASSERT_EQ(FReleases.size(), 1u);
+    const QPointer<QWidget> first = player;
+    // The next presentation, before the idle time is over, takes the kept player; the
+    // release meant for the first keeping then leaves it alone.
+    present(Green);
+    EXPECT_EQ(player.data(), first.data());
+    ASSERT_EQ(FReleases.size(), 2u);
+    FReleases[0]();
+    ASSERT_FALSE(player.isNull()) << "a stale release let the player go";
+    ASSERT_TRUE(WaitUntil([] { return Renderers() > 0; }));
+    // Idle since the second presentation: the player goes, and its renderer with it.
+    FReleases[1]();
+    EXPECT_TRUE(player.isNull());
+    EXPECT_TRUE(WaitUntil([] { return Renderers() == 0; })) << "the renderer process stayed";
+    // A presentation after the release starts a new player and shows its movie.
+    present(Blue);
+    EXPECT_FALSE(player.isNull());
+    EXPECT_EQ(FReleases.size(), 3u);
 }
 
 }  // namespace

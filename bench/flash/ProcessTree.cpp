@@ -1,0 +1,94 @@
+#include "bench/flash/ProcessTree.h"
+
+#include <dirent.h>
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace merolt {
+namespace {
+
+double PssMb(long Pid) {
+    std::ifstream rollup("/proc/" + std::to_string(Pid) + "/smaps_rollup");
+    std::string key;
+    double kb = 0;
+    while (rollup >> key) {
+        if (key == "Pss:") {
+            rollup >> kb;
+            break;
+        }
+        rollup.ignore(1 << 20, '\n');
+    }
+    return kb / 1024;
+}
+
+std::string Kind(long Pid) {
+    std::ifstream cmdline("/proc/" + std::to_string(Pid) + "/cmdline");
+    std::string arg;
+    while (std::getline(cmdline, arg, '\0'))
+        if (arg.rfind("--type=", 0) == 0) return arg.substr(7);
+    return "program";
+}
+
+}  // namespace
+
+std::map<long, TProcess> ProcessTree() {
+    std::map<long, TProcess> all;
+    const double tick = double(sysconf(_SC_CLK_TCK));
+    const double page = double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+    DIR* proc = opendir("/proc");
+    while (dirent* e = readdir(proc)) {
+        const long pid = std::atol(e->d_name);
+        if (pid <= 0) continue;
+        std::ifstream stat("/proc/" + std::string(e->d_name) + "/stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        std::istringstream rest(line.substr(line.rfind(')') + 2));
+        std::string field;
+        TProcess p;
+        for (int i = 3; i <= 24 && rest >> field; ++i) {
+            if (i == 4) p.Parent = std::atol(field.c_str());
+            if (i == 14 || i == 15) p.CpuSeconds += std::atof(field.c_str()) / tick;
+            if (i == 24) p.RssMb = std::atof(field.c_str()) * page;
+        }
+        all[pid] = p;
+    }
+    closedir(proc);
+    std::map<long, TProcess> tree;
+    tree[getpid()] = all[getpid()];
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [pid, p] : all)
+            if (!tree.count(pid) && tree.count(p.Parent)) tree[pid] = p, grew = true;
+    }
+    for (auto& [pid, p] : tree) {
+        p.PssMb = PssMb(pid);
+        p.Kind = Kind(pid);
+    }
+    return tree;
+}
+
+TTreeMemory TreeMemory() {
+    TTreeMemory sum;
+    for (const auto& [pid, p] : ProcessTree()) {
+        sum.RssMb += p.RssMb;
+        sum.PssMb += p.PssMb;
+        ++sum.Processes;
+    }
+    return sum;
+}
+
+std::string DescribeTree() {
+    std::string out;
+    char line[128];
+    for (const auto& [pid, p] : ProcessTree()) {
+        std::snprintf(line, sizeof line, "  %-10s RSS %6.1f MB  PSS %6.1f MB\n", p.Kind.c_str(),
+                      p.RssMb, p.PssMb);
+        out += line;
+    }
+    return out;
+}
+
+}  // namespace merolt
