@@ -425,10 +425,10 @@ TEST_F(MoviePlayerTest, FilesThatAreNoMovieShowBlack) {
     }
 }
 
-// The web engine's renderer processes below this one.
+// The web engine's renderer processes: those its zygotes forked, two levels or more below
+// this process (a renderer's command line is the zygote's).
 int Renderers() {
     std::map<long, long> parents;
-    std::map<long, bool> renderer;
     DIR* proc = opendir("/proc");
     while (dirent* e = readdir(proc)) {
         const long pid = std::atol(e->d_name);
@@ -439,16 +439,14 @@ int Renderers() {
         std::istringstream rest(line.substr(line.rfind(')') + 2));
         std::string state;
         rest >> state >> parents[pid];
-        std::ifstream cmdline("/proc/" + std::string(e->d_name) + "/cmdline");
-        for (std::string arg; std::getline(cmdline, arg, '\0');)
-            renderer[pid] = renderer[pid] || arg == "--type=renderer";
     }
     closedir(proc);
     int count = 0;
     for (const auto& [pid, parent] : parents) {
+        int depth = 1;
         long up = parent;
-        while (up > 1 && up != getpid()) up = parents.count(up) ? parents[up] : 0;
-        if (up == getpid() && renderer[pid]) ++count;
+        for (; up > 1 && up != getpid(); ++depth) up = parents.count(up) ? parents[up] : 0;
+        if (up == getpid() && depth >= 2) ++count;
     }
     return count;
 }
