@@ -9,6 +9,7 @@
 // written to disk), every request outside the merolt scheme refused, software drawing
 // (there is no GPU to count on, and a 770 x 550 movie does not need one).
 
+#include <malloc.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -98,6 +99,7 @@ class TRuffleEngine : public QObject, public TMovieEngine {
 
     std::unique_ptr<TMovieView> CreateView(QWidget* Parent) override {
         if (FProfile == nullptr) Start();
+        ++FLent;
         TRuffleView* view = FKept.isNull() ? new TRuffleView(FProfile, *FScheme) : FKept.data();
         FKept.clear();
         ++FKeptGeneration;
@@ -113,6 +115,7 @@ class TRuffleEngine : public QObject, public TMovieEngine {
         View->Unload();
         View->hide();
         View->setParent(nullptr);
+        --FLent;
         if (!FKept.isNull()) {
             View->deleteLater();
             return;
@@ -120,27 +123,40 @@ class TRuffleEngine : public QObject, public TMovieEngine {
         FKept = View;
         const unsigned generation = ++FKeptGeneration;
         FIdleWait([this, generation] {
-            if (generation == FKeptGeneration) delete FKept.data();
+            if (generation == FKeptGeneration) Release();
         });
     }
 
     void SetIdleWait(TIdleWait Wait) override { FIdleWait = std::move(Wait); }
 
   private:
+    // Lets the kept page go, and with no page left, the profile too (its memory cache
+    // holds Ruffle and the movies read), after the pages still on their way out.
+    void Release() {
+        delete FKept.data();
+        if (FLent > 0) return;
+        FProfile->deleteLater();
+        FProfile = nullptr;
+        // What the engine gave back to the heap goes back to the system.
+        QTimer::singleShot(1000, this, [] { malloc_trim(0); });
+    }
+
     void Start() {
-        PrepareEnvironment();
-        TMovieScheme::Register();
+        if (FScheme == nullptr) {
+            PrepareEnvironment();
+            TMovieScheme::Register();
+            FScheme = new TMovieScheme(FRuffleFolder, this);
+            // The kept page must go before the web engine ends with the application, which
+            // would otherwise warn of trouble; when the event loop ends, widgets can still go.
+            connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                    [this] { delete FKept.data(); });
+        }
         FProfile = new QWebEngineProfile(this);  // no storage name: off the record
         FProfile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         FProfile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         FProfile->setSpellCheckEnabled(false);
         FProfile->setUrlRequestInterceptor(new TOfflineInterceptor(FProfile));
-        FScheme = new TMovieScheme(FRuffleFolder, this);
         FProfile->installUrlSchemeHandler(MovieSchemeName, FScheme);
-        // The kept page must go before the web engine ends with the application, which
-        // would otherwise warn of trouble; when the event loop ends, widgets can still go.
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
-                [this] { delete FKept.data(); });
     }
 
     QString FRuffleFolder;
@@ -150,6 +166,7 @@ class TRuffleEngine : public QObject, public TMovieEngine {
     // Counts the times a page was kept or taken, so that a release meant for one keeping
     // leaves the next alone.
     unsigned FKeptGeneration = 0;
+    int FLent = 0;  // pages in controls
     TIdleWait FIdleWait = [this](std::function<void()> Release) {
         QTimer::singleShot(IdleReleaseMs, this, std::move(Release));
     };
