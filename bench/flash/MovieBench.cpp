@@ -245,10 +245,11 @@ void BM_MemoryAfterPresentation(benchmark::State& State) {
     const auto note = [&](const char* Step, const char* Counter) {
         const TTreeMemory m = TreeMemory();
         std::cerr << Step << ": " << m.Processes << " processes, RSS " << m.RssMb << " MB, PSS "
-                  << m.PssMb << " MB\n"
+                  << m.PssMb << " MB, anonymous " << m.AnonymousMb << " MB\n"
                   << DescribeTree();
         State.counters[std::string(Counter) + "_rss_mb"] = m.RssMb;
         State.counters[std::string(Counter) + "_pss_mb"] = m.PssMb;
+        State.counters[std::string(Counter) + "_anon_mb"] = m.AnonymousMb;
     };
     for (auto _ : State) {
         QWidget mainWindow;  // the program's window, shown and idle

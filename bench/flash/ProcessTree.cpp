@@ -10,18 +10,16 @@
 namespace merolt {
 namespace {
 
-double PssMb(long Pid) {
+// Pss and Anonymous from the process's smaps_rollup.
+void ReadRollup(long Pid, TProcess& Process) {
     std::ifstream rollup("/proc/" + std::to_string(Pid) + "/smaps_rollup");
     std::string key;
     double kb = 0;
     while (rollup >> key) {
-        if (key == "Pss:") {
-            rollup >> kb;
-            break;
-        }
+        if (key == "Pss:" && rollup >> kb) Process.PssMb = kb / 1024;
+        if (key == "Anonymous:" && rollup >> kb) Process.AnonymousMb = kb / 1024;
         rollup.ignore(1 << 20, '\n');
     }
-    return kb / 1024;
 }
 
 std::string Kind(long Pid) {
@@ -64,7 +62,7 @@ std::map<long, TProcess> ProcessTree() {
             if (!tree.count(pid) && tree.count(p.Parent)) tree[pid] = p, grew = true;
     }
     for (auto& [pid, p] : tree) {
-        p.PssMb = PssMb(pid);
+        ReadRollup(pid, p);
         p.Kind = Kind(pid);
     }
     return tree;
@@ -75,6 +73,7 @@ TTreeMemory TreeMemory() {
     for (const auto& [pid, p] : ProcessTree()) {
         sum.RssMb += p.RssMb;
         sum.PssMb += p.PssMb;
+        sum.AnonymousMb += p.AnonymousMb;
         ++sum.Processes;
     }
     return sum;
@@ -82,10 +81,10 @@ TTreeMemory TreeMemory() {
 
 std::string DescribeTree() {
     std::string out;
-    char line[128];
+    char line[160];
     for (const auto& [pid, p] : ProcessTree()) {
-        std::snprintf(line, sizeof line, "  %-10s RSS %6.1f MB  PSS %6.1f MB\n", p.Kind.c_str(),
-                      p.RssMb, p.PssMb);
+        std::snprintf(line, sizeof line, "  %-10s RSS %6.1f MB  PSS %6.1f MB  anonymous %6.1f MB\n",
+                      p.Kind.c_str(), p.RssMb, p.PssMb, p.AnonymousMb);
         out += line;
     }
     return out;

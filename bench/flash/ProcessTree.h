@@ -13,6 +13,8 @@ struct TProcess {
     double CpuSeconds = 0;
     double RssMb = 0;
     double PssMb = 0;  // shared pages counted once across the tree
+    // Memory of the process's own (heap, stacks): what RSS holds beyond mapped files.
+    double AnonymousMb = 0;
 };
 
 std::map<long, TProcess> ProcessTree();
@@ -20,11 +22,12 @@ std::map<long, TProcess> ProcessTree();
 struct TTreeMemory {
     double RssMb = 0;
     double PssMb = 0;
+    double AnonymousMb = 0;
     int Processes = 0;
 };
 TTreeMemory TreeMemory();
 
-// One line a process: its kind, RSS and PSS.
+// One line a process: its kind, RSS, PSS and anonymous memory.
 std::string DescribeTree();
 
 }  // namespace merolt
