@@ -425,9 +425,10 @@ TEST_F(MoviePlayerTest, FilesThatAreNoMovieShowBlack) {
     }
 }
 
-// The web engine's renderer processes: those its zygotes forked, two levels or more below
-// this process (a renderer's command line is the zygote's).
-int Renderers() {
+// The processes the web engine's zygotes forked, two levels or more below this one: its
+// renderers, and where the sandbox runs, the sandbox's zygote (a renderer's command line
+// is a zygote's).
+int ForkedProcesses() {
     std::map<long, long> parents;
     DIR* proc = opendir("/proc");
     while (dirent* e = readdir(proc)) {
@@ -477,11 +478,13 @@ TEST_F(MoviePlayerTest, AKeptPlayerIsLetGoWhenIdleAndTheNextPresentationStillSho
     ASSERT_EQ(FReleases.size(), 2u);
     FReleases[0]();
     ASSERT_FALSE(player.isNull()) << "a stale release let the player go";
-    ASSERT_TRUE(WaitUntil([] { return Renderers() > 0; }));
+    const int withPlayer = ForkedProcesses();
+    ASSERT_GT(withPlayer, 0);
     // Idle since the second presentation: the player goes, and its renderer with it.
     FReleases[1]();
     EXPECT_TRUE(player.isNull());
-    EXPECT_TRUE(WaitUntil([] { return Renderers() == 0; })) << "the renderer process stayed";
+    EXPECT_TRUE(WaitUntil([&] { return ForkedProcesses() < withPlayer; }))
+        << "the renderer process stayed";
     // A presentation after the release starts a new player and shows its movie.
     present(Blue);
     EXPECT_FALSE(player.isNull());
