@@ -261,7 +261,9 @@ void BM_MemoryAfterPresentation(benchmark::State& State) {
             TFormAdv form;
             form.SetMovieFile(MovieNamed("O_kursie1.swf"));
             form.show();
-            while (!MovieOnScreen(*form.SWF1)) QTest::qWait(20);
+            QElapsedTimer t;
+            t.start();
+            while (!MovieOnScreen(*form.SWF1) && t.elapsed() < 60000) QTest::qWait(20);
             QTest::qWait(3000);
             note("playing", "playing");
         }
