@@ -4,7 +4,7 @@
 // ones (zrobić, zrobił, zrób) find nothing of their own; and a verb that the Polish-English
 // source lists only with its pronoun (podobać się) is typed without it (podoba). In the
 // order tried:
-// - the reviewed table of aspect pairs (forms/data/pl-aspect.tsv): zabić -> zabijać,
+// - the reviewed table of aspect pairs (forms/data/pl-verb-pairs.tsv): zabić -> zabijać,
 //   wziąć -> brać, where the partner is no prefix away;
 // - the headword "X się" for the verb X (podobać -> podobać się);
 // - the verb a prefix away (zrobić -> robić, poczekać -> czekać) for the prefixes that

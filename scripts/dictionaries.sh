@@ -95,6 +95,6 @@ else
     rm -f "$out/ang_pl.forms"
 fi
 forms pl_ang pl pl_PL "$polish_frequencies" --table forms/data/pl-irregular.tsv \
-    --aspect-table forms/data/pl-aspect.tsv
+    --aspect-table forms/data/pl-verb-pairs.tsv
 printf '%s\n' "$forms_current" >"$forms_stamp"
 list_made
