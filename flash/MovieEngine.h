@@ -1,7 +1,7 @@
 #pragma once
 // The player behind TShockwaveFlash. It lives in a plugin of its own (merolt_ruffle, beside
-// the program) so that the web engine's libraries are loaded only when a movie is first
-// shown, never at start-up.
+// the program), loaded by a process of its own (merolt-player, ProcessEngine.h) or, where
+// that cannot run, by the program when a movie is first shown, never at start-up.
 
 #include <QString>
 #include <QtPlugin>
@@ -35,6 +35,9 @@ class TMovieView {
     // Handler is called when a load has ended: with true once the movie's first frame is on
     // screen, with false when the player cannot show the movie.
     virtual void SetLoadEndedHandler(std::function<void(bool Shown)> Handler) = 0;
+    // Handler is called when the player behind the view has ended while the view was
+    // there: the view shows nothing more. A player in the program's own process never is.
+    virtual void SetLostHandler(std::function<void()> Handler) { (void)Handler; }
 };
 
 class TMovieEngine {
@@ -55,5 +58,5 @@ class TMovieEngine {
 
 }  // namespace merolt
 
-#define MeroltMovieEngineIid "org.merolt.MovieEngine/3"
+#define MeroltMovieEngineIid "org.merolt.MovieEngine/4"
 Q_DECLARE_INTERFACE(merolt::TMovieEngine, MeroltMovieEngineIid)

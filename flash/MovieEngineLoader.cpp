@@ -6,6 +6,7 @@
 #include <QtDebug>
 
 #include "flash/MovieEngine.h"
+#include "flash/ProcessEngine.h"
 #include "folders/ProgramFolder.h"
 
 // Qt's own, exported by Qt GUI but declared in no public header: the only way to give the
@@ -31,7 +32,13 @@ void ShareOpenGLContext() {
 
 }  // namespace
 
-TMovieEngine* MovieEngine() {
+TProcessMovieEngine* MovieEngine() {
+    // Lives as long as the program, as the plugin does.
+    static auto* const engine = new TProcessMovieEngine(&InProcessMovieEngine);
+    return engine;
+}
+
+TMovieEngine* InProcessMovieEngine() {
     static TMovieEngine* const engine = [] {
         ShareOpenGLContext();
         QPluginLoader loader(ProgramLibraryFolder() + QStringLiteral("merolt_ruffle"));

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "flash/MovieEngineLoader.h"
+#include "flash/ProcessEngine.h"
 #include "flash/SwfFile.h"
 
 namespace merolt {
@@ -78,10 +79,11 @@ void TShockwaveFlash::Sync() {
     FSettings.File = !FMovie.isEmpty() && IsMovieFile(file.toStdString()) ? file : QString();
     if (FView == nullptr && !FSettings.File.isEmpty()) {
         if (!ReadyForPlayerStart()) return;
-        if (TMovieEngine* engine = MovieEngine()) {
-            FView = engine->CreateView(this);
+        FView = MovieEngine()->CreateView(this);
+        if (FView != nullptr) {
             FView->Widget()->setGeometry(rect());
             FView->SetLoadEndedHandler([this](bool Shown) { EndLoad(Shown); });
+            FView->SetLostHandler([this] { LosePlayer(); });
         }
     }
     FLoadPending = false;
@@ -112,6 +114,12 @@ bool TShockwaveFlash::ReadyForPlayerStart() {
 bool TShockwaveFlash::eventFilter(QObject* Watched, QEvent* Event) {
     if (FAwaitingExposure && Event->type() == QEvent::Expose) ScheduleSync();
     return QWidget::eventFilter(Watched, Event);
+}
+
+void TShockwaveFlash::LosePlayer() {
+    FPlayerLost = true;
+    if (FLoading) EndLoad(false);
+    emit PlayerLost();
 }
 
 void TShockwaveFlash::EndLoad(bool Shown) {

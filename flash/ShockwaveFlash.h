@@ -48,11 +48,15 @@ class TShockwaveFlash : public QWidget {
     bool PlayerStarted() const { return FView != nullptr; }
     // True from the moment a shown control hands a movie to its player until LoadEnded.
     bool Loading() const { return FLoading; }
+    // True once the player behind this control has ended unexpectedly.
+    bool PlayerWasLost() const { return FPlayerLost; }
 
   signals:
     // The movie last loaded is on screen from its first frame (Shown), or will not be: the
     // file is no movie, there is no player, or the player cannot read it.
     void LoadEnded(bool Shown);
+    // The player has ended unexpectedly: the movie area is black from now on.
+    void PlayerLost();
 
   protected:
     void showEvent(QShowEvent* Event) override;
@@ -66,6 +70,7 @@ class TShockwaveFlash : public QWidget {
     // window is on screen with what it shows meanwhile, else Sync runs again when it is.
     bool ReadyForPlayerStart();
     void EndLoad(bool Shown);
+    void LosePlayer();
 
     TMovieSettings FSettings;
     QString FMovie;
@@ -73,6 +78,7 @@ class TShockwaveFlash : public QWidget {
     bool FSyncScheduled = false;
     bool FLoading = false;
     bool FAwaitingExposure = false;
+    bool FPlayerLost = false;
     std::unique_ptr<TMovieView> FView;
 };
 

@@ -82,6 +82,11 @@ TFormAdv::TFormAdv(QWidget* Parent) : QDialog(Parent) {
     Label1->adjustSize();
     Label1->hide();
     connect(SWF1, &TShockwaveFlash::LoadEnded, Label1, &QLabel::hide);
+    // Said once the player's end has been dealt with, outside its handling.
+    connect(
+        SWF1, &TShockwaveFlash::PlayerLost, this,
+        [this] { ShowErrorMessage(this, QStringLiteral("Odtwarzacz filmów przestał działać")); },
+        Qt::QueuedConnection);
     DesignPresentationWindow(this);
 }
 

@@ -21,6 +21,7 @@
 #include "bench/flash/ProcessTree.h"
 #include "flash/MovieEngine.h"
 #include "flash/MovieEngineLoader.h"
+#include "flash/ProcessEngine.h"
 #include "flash/ShockwaveFlash.h"
 #include "ui/AdvForm.h"
 #include "ui/CourseFlash.h"

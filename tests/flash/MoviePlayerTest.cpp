@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,7 @@
 
 #include "flash/MovieEngine.h"
 #include "flash/MovieEngineLoader.h"
+#include "flash/ProcessEngine.h"
 #include "flash/ShockwaveFlash.h"
 #include "folders/ProgramFolder.h"
 #include "tests/flash/SwfBuilder.h"
@@ -127,6 +129,10 @@ class TWitness {
 // More changes of the witness than a whole turn of Traffic().
 constexpr int kMoreThanATurn = 8;
 
+// With the player program beside the program (--player-process), the movies play in a
+// process of its own; without it, in the program's.
+bool WithPlayerProgram = false;
+
 class MoviePlayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -135,6 +141,8 @@ class MoviePlayerTest : public ::testing::Test {
         const fs::path built = QCoreApplication::applicationDirPath().toStdString();
         for (const char* part : {"merolt_ruffle.so", "ruffle"})
             fs::create_symlink(built / part, FDir.Path() / part);
+        if (WithPlayerProgram)
+            fs::create_symlink(built / "merolt-player", FDir.Path() / "merolt-player");
         SetProgramFolder(QString::fromStdString(FDir.Path().string()));
         // A kept player is let go only when a case says so.
         ASSERT_NE(MovieEngine(), nullptr);
@@ -491,12 +499,129 @@ TEST_F(MoviePlayerTest, AKeptPlayerIsLetGoWhenIdleAndTheNextPresentationStillSho
     EXPECT_EQ(FReleases.size(), 3u);
 }
 
+// The same program with the player program beside it: the movies play in a process of its
+// own, which ends when the program lets it go, so the web engine never enters the program.
+class PlayerProcessTest : public MoviePlayerTest {
+  protected:
+    void SetUp() override {
+        FWasWithPlayerProgram = std::exchange(WithPlayerProgram, true);
+        MoviePlayerTest::SetUp();
+    }
+    void TearDown() override {
+        MoviePlayerTest::TearDown();
+        WithPlayerProgram = FWasWithPlayerProgram;
+    }
+    bool FWasWithPlayerProgram = false;
+
+    // Shows O_kursie1.swf, one frame of Colour, and checks that the first picture shown is
+    // that colour; While runs then.
+    void PresentColour(QRgb Colour, const std::function<void(TFormAdv&)>& While = {}) {
+        Put("O_kursie1.swf", test::ColourFrames({Colour}, 4));
+        ASSERT_TRUE(Present(FMain->Dlapocztkujcych1, [&](TFormAdv& Form) {
+            const QPoint centre = MovieArea(Form).center();
+            QRgb first = 0;
+            ASSERT_TRUE(WaitUntil([&] {
+                first = PixelAt(centre);
+                return first != 0 && !Greyish(first);
+            }));
+            EXPECT_EQ(first, Colour) << "the first picture shown is the movie's";
+            if (While) While(Form);
+        }));
+    }
+};
+
+// True while the process Pid runs (a process that has ended but is not yet reaped does not).
+bool Running(qint64 Pid) {
+    std::ifstream stat("/proc/" + std::to_string(Pid) + "/stat");
+    std::string line;
+    if (Pid <= 0 || !std::getline(stat, line)) return false;
+    return line.substr(line.rfind(')') + 2, 1) != "Z";
+}
+
+std::string ExecutableOf(qint64 Pid) {
+    std::error_code error;
+    return fs::read_symlink("/proc/" + std::to_string(Pid) + "/exe", error).filename().string();
+}
+
+bool WebEngineLoadedHere() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("WebEngine") != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(PlayerProcessTest, ThePlayerProcessShowsTheMoviesAndEndsWhenLetGo) {
+    qint64 player = 0;
+    PresentColour(Red, [&](TFormAdv& Form) {
+        player = MovieEngine()->PlayerProcessId();
+        EXPECT_EQ(ExecutableOf(player), "merolt-player");
+        EXPECT_FALSE(Form.Label1->isVisible());
+    });
+    EXPECT_FALSE(WebEngineLoadedHere()) << "the program loaded the web engine itself";
+    ASSERT_EQ(FReleases.size(), 1u);
+    EXPECT_TRUE(Running(player)) << "the player was not kept for the next presentation";
+    // The next presentation, before the idle time is over, is served by the same process;
+    // the release meant for the first quiet time then leaves it alone.
+    PresentColour(Green, [&](TFormAdv&) { EXPECT_EQ(MovieEngine()->PlayerProcessId(), player); });
+    ASSERT_EQ(FReleases.size(), 2u);
+    FReleases[0]();
+    EXPECT_TRUE(Running(player)) << "a stale release ended the player";
+    // Idle since the second presentation: the process ends.
+    FReleases[1]();
+    EXPECT_TRUE(WaitUntil([&] { return !Running(player); })) << "the player process stayed";
+    EXPECT_EQ(MovieEngine()->PlayerProcessId(), 0);
+    // A presentation after that starts a new player and shows its movie.
+    PresentColour(Blue, [&](TFormAdv&) {
+        EXPECT_NE(MovieEngine()->PlayerProcessId(), 0);
+        EXPECT_NE(MovieEngine()->PlayerProcessId(), player);
+    });
+    EXPECT_FALSE(WebEngineLoadedHere());
+}
+
+TEST_F(PlayerProcessTest, APlayerThatDiesEndsTheMovieWithAMessageAndTheWindowStillCloses) {
+    struct {
+        const char* When;
+        bool FirstFrame;  // killed once the movie's first frame is on screen, else before
+    } cases[] = {{"while the movie plays", true}, {"while the movie loads", false}};
+    for (const auto& c : cases) {
+        test::TRecordingMessageBox box;
+        Put("O_kursie1.swf", test::ColourFrames({Red}, 4));
+        ASSERT_TRUE(Present(FMain->Dlapocztkujcych1, [&](TFormAdv& Form) {
+            const QPoint centre = MovieArea(Form).center();
+            ASSERT_TRUE(WaitUntil([&] {
+                return c.FirstFrame ? PixelAt(centre) == Red : Form.SWF1->Loading();
+            })) << c.When;
+            const qint64 player = MovieEngine()->PlayerProcessId();
+            ASSERT_GT(player, 0) << c.When;
+            ASSERT_EQ(kill(pid_t(player), SIGKILL), 0);
+            ASSERT_TRUE(WaitUntil([&] { return !box.Texts.isEmpty(); })) << c.When;
+            EXPECT_EQ(box.Texts,
+                      QStringList{QStringLiteral("Odtwarzacz filmów przestał działać.")});
+            EXPECT_TRUE(Form.SWF1->PlayerWasLost());
+            EXPECT_FALSE(Form.SWF1->Loading()) << c.When;
+            EXPECT_FALSE(Form.Label1->isVisible()) << c.When << ": the loading word stayed";
+            EXPECT_TRUE(WaitUntil([&] { return LitShare(MovieArea(Form)) == 0.0; }))
+                << c.When << ": the movie area is not black";
+            EXPECT_TRUE(Form.isVisible());
+            QTest::mouseClick(Form.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+            EXPECT_FALSE(Form.isVisible()) << c.When;
+        })) << c.When;
+        EXPECT_EQ(FormAdv, nullptr);
+        // The next presentation starts a player of its own.
+        PresentColour(Green);
+        EXPECT_EQ(box.Texts.size(), 1) << c.When;
+    }
+}
+
 }  // namespace
 }  // namespace merolt
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        merolt::WithPlayerProgram |= argv[i] == std::string("--player-process");
     const int rc = RUN_ALL_TESTS();
     // Ends as the program does, through the event loop, so the player lets go of its page.
     QMetaObject::invokeMethod(&app, &QApplication::quit, Qt::QueuedConnection);
