@@ -100,7 +100,7 @@ std::unique_ptr<TMovieView> TProcessMovieEngine::CreateView(QWidget* Parent) {
 
 bool TProcessMovieEngine::StartPlayer() {
     // The windows are joined by the X server.
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+    if (!FUsePlayer || QGuiApplication::platformName() != QLatin1String("xcb")) return false;
     const QString program = ProgramLibraryFolder() + QStringLiteral("merolt-player");
     if (!QFileInfo(program).isExecutable()) return false;
     const QString ruffle =

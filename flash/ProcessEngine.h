@@ -36,6 +36,9 @@ class TProcessMovieEngine : public QObject, public TMovieEngine {
 
     // The running player process's id, or 0.
     qint64 PlayerProcessId() const;
+    // With false, views come from the engine in the program even where the player process
+    // could run: the two are compared so.
+    void UsePlayerProcess(bool Use) { FUsePlayer = Use; }
 
     // How long the program waits for the player: to give a view's window back, at exit.
     static constexpr int AnswerMs = 2000;
@@ -62,6 +65,7 @@ class TProcessMovieEngine : public QObject, public TMovieEngine {
     // a player that has served since alone.
     unsigned FGeneration = 0;
     TIdleWait FIdleWait;
+    bool FUsePlayer = true;
 };
 
 }  // namespace merolt

@@ -292,6 +292,9 @@ int main(int argc, char** argv) {
     if (argc == 10 && std::string(argv[1]) == "--watch-screen")
         return merolt::WatchScreen(argc, argv);
     QApplication app(argc, argv);
+    // The engine in the program's own process, as where no player process can run.
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--in-process") merolt::MovieEngine()->UsePlayerProcess(false);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

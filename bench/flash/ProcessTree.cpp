@@ -24,10 +24,12 @@ void ReadRollup(long Pid, TProcess& Process) {
 
 std::string Kind(long Pid) {
     std::ifstream cmdline("/proc/" + std::to_string(Pid) + "/cmdline");
-    std::string arg;
-    while (std::getline(cmdline, arg, '\0'))
+    std::string arg, first;
+    while (std::getline(cmdline, arg, '\0')) {
         if (arg.rfind("--type=", 0) == 0) return arg.substr(7);
-    return "program";
+        if (first.empty()) first = arg;
+    }
+    return first.ends_with("merolt-player") ? "player" : "program";
 }
 
 }  // namespace

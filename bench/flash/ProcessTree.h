@@ -9,7 +9,8 @@ namespace merolt {
 
 struct TProcess {
     long Parent = 0;
-    std::string Kind;  // the web engine's --type= (renderer, zygote, utility), or "program"
+    std::string Kind;  // the web engine's --type= (renderer, zygote, utility), "player" or
+                       // "program"
     double CpuSeconds = 0;
     double RssMb = 0;
     double PssMb = 0;  // shared pages counted once across the tree

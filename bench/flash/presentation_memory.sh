@@ -4,11 +4,14 @@
 # closes (the player kept for the next), and once the idle time has passed (the player let
 # go); then the same for a second presentation. Each process on its own line: RSS, PSS and
 # anonymous memory (heap and stacks, not mapped files), from /proc/PID/smaps_rollup.
-# Usage: tests/common/with_xvfb.sh bench/flash/presentation_memory.sh BIN_FOLDER DICTIONARIES
+# With "in-process" the player program is left out of the program's folder, so the web
+# engine runs in the program's own process, as where the player process cannot run.
+# Usage: tests/common/with_xvfb.sh bench/flash/presentation_memory.sh BIN_FOLDER DICTIONARIES [in-process]
 set -euo pipefail
 source "$(dirname "$0")/../../tests/common/e2e_program.sh"
 bin=$(readlink -f "$1") dicts=$(readlink -f "$2")
 cp "$bin/merolt" "$bin/merolt_ruffle.so" "$bin"/*.swf "$dicts"/*.dic "$WORK/"
+[[ ${3:-} == in-process ]] || cp "$bin/merolt-player" "$WORK/"
 cp -r "$bin/ruffle" "$WORK/ruffle"
 
 # The process and everything below it, deepest last.
@@ -23,6 +26,7 @@ report() {
     echo "$1:"
     for pid in $(tree "$APP_PID"); do
         kind=$(tr '\0' '\n' </proc/"$pid"/cmdline 2>/dev/null | sed -n 's/^--type=//p' | head -1)
+        [[ -z $kind && $(readlink /proc/"$pid"/exe) == */merolt-player ]] && kind=player
         r=$(rollup "$pid" Rss) p=$(rollup "$pid" Pss) a=$(rollup "$pid" Anonymous)
         printf '  %-8s RSS %5d MB  PSS %5d MB  anonymous %5d MB\n' "${kind:-program}" \
             $((r / 1024)) $((p / 1024)) $((a / 1024))

@@ -2,6 +2,7 @@
 // bytes are cut on their way, and a stream that is not the other side's breaks for good.
 
 #include <gtest/gtest.h>
+#include <QString>
 
 #include "flash/PlayerProtocol.h"
 
@@ -38,8 +39,13 @@ TEST(PlayerProtocol, ArgumentsComeBackWhateverTheyHold) {
 }
 
 TEST(PlayerProtocol, TheBytesAreAsDocumented) {
-    EXPECT_EQ(EncodePlayerMessage({"load", {"1", "0", "1", "000000", "/a b/ł.swf"}}),
-              QByteArray("load 1 0 1 000000 %2Fa%20b%2F%C5%82.swf\n"));
+    // The example of docs/player-protocol.md.
+    EXPECT_EQ(
+        EncodePlayerMessage({"load",
+                             {"1", "0", "1", "000000",
+                              QStringLiteral("/home/ala/Kursy/Dla początkujących.swf").toUtf8()}}),
+        QByteArray(
+            "load 1 0 1 000000 %2Fhome%2Fala%2FKursy%2FDla%20pocz%C4%85tkuj%C4%85cych.swf\n"));
     EXPECT_EQ(EncodePlayerMessage({"quit", {}}), QByteArray("quit\n"));
     EXPECT_EQ(EncodePlayerMessage({"ended", {"12", "1"}}), QByteArray("ended 12 1\n"));
 }

@@ -9,7 +9,7 @@ source "$(dirname "$0")/../common/e2e_program.sh"
 bin=$1 dicbuild=$2 en_source=$3 pl_source=$4
 
 # The program's folder as it is installed: the program, the player, Ruffle, the movies.
-cp "$bin/merolt" "$bin/merolt_ruffle.so" "$bin"/*.swf "$WORK/"
+cp "$bin/merolt" "$bin/merolt-player" "$bin/merolt_ruffle.so" "$bin"/*.swf "$WORK/"
 cp -r "$bin/ruffle" "$WORK/ruffle"
 make_dictionaries "$dicbuild" "$en_source" "$pl_source"
 
