@@ -129,6 +129,13 @@ class TWitness {
 // More changes of the witness than a whole turn of Traffic().
 constexpr int kMoreThanATurn = 8;
 
+// A shade of the quiet grey of the loading word (its text and smoothed edges): not black,
+// not white, not a movie's colour.
+bool Greyish(QRgb Pixel) {
+    return qRed(Pixel) > 40 && qRed(Pixel) <= 0x9a && qRed(Pixel) == qGreen(Pixel) &&
+           qGreen(Pixel) == qBlue(Pixel);
+}
+
 // With the player program beside the program (--player-process), the movies play in a
 // process of its own; without it, in the program's.
 bool WithPlayerProgram = false;
@@ -182,6 +189,22 @@ class MoviePlayerTest : public ::testing::Test {
         return came;
     }
 
+    // Shows O_kursie1.swf, one frame of Colour, and checks that the first picture shown is
+    // that colour; While runs then.
+    void PresentColour(QRgb Colour, const std::function<void(TFormAdv&)>& While = {}) {
+        Put("O_kursie1.swf", test::ColourFrames({Colour}, 4));
+        ASSERT_TRUE(Present(FMain->Dlapocztkujcych1, [&](TFormAdv& Form) {
+            const QPoint centre = MovieArea(Form).center();
+            QRgb first = 0;
+            ASSERT_TRUE(WaitUntil([&] {
+                first = PixelAt(centre);
+                return first != 0 && !Greyish(first);
+            }));
+            EXPECT_EQ(first, Colour) << "the first picture shown is the movie's";
+            if (While) While(Form);
+        }));
+    }
+
     test::TTempDir FDir;
     test::TCurrentDir FHere{FDir.Path()};
     std::unique_ptr<TFormDictionary> FMain;
@@ -216,13 +239,6 @@ TEST_F(MoviePlayerTest, ThePresentationPlaysFullScreenAndThePictureClosesIt) {
     FMain->activateWindow();
     test::TypeText(FMain->EWord, QStringLiteral("zeb"));
     EXPECT_EQ(FMain->EWord->text(), QStringLiteral("zeb"));
-}
-
-// A shade of the quiet grey of the loading word (its text and smoothed edges): not black,
-// not white, not a movie's colour.
-bool Greyish(QRgb Pixel) {
-    return qRed(Pixel) > 40 && qRed(Pixel) <= 0x9a && qRed(Pixel) == qGreen(Pixel) &&
-           qGreen(Pixel) == qBlue(Pixel);
 }
 
 TEST_F(MoviePlayerTest, TheLoadingWordShowsUntilTheFirstFrame) {
@@ -463,17 +479,8 @@ int ForkedProcesses() {
 TEST_F(MoviePlayerTest, AKeptPlayerIsLetGoWhenIdleAndTheNextPresentationStillShowsItsMovie) {
     QPointer<QWidget> player;
     const auto present = [&](QRgb Colour) {
-        Put("O_kursie1.swf", test::ColourFrames({Colour}, 4));
-        ASSERT_TRUE(Present(FMain->Dlapocztkujcych1, [&](TFormAdv& Form) {
-            const QPoint centre = MovieArea(Form).center();
-            QRgb first = 0;
-            ASSERT_TRUE(WaitUntil([&] {
-                first = PixelAt(centre);
-                return first != 0 && !Greyish(first);
-            }));
-            EXPECT_EQ(first, Colour) << "the first picture shown is the movie's";
-            player = ChildOfClass(*Form.SWF1, "QWebEngineView");
-        }));
+        PresentColour(Colour,
+                      [&](TFormAdv& Form) { player = ChildOfClass(*Form.SWF1, "QWebEngineView"); });
     };
     present(Red);
     ASSERT_FALSE(player.isNull()) << "the player was not kept for the next presentation";
@@ -512,22 +519,6 @@ class PlayerProcessTest : public MoviePlayerTest {
         WithPlayerProgram = FWasWithPlayerProgram;
     }
     bool FWasWithPlayerProgram = false;
-
-    // Shows O_kursie1.swf, one frame of Colour, and checks that the first picture shown is
-    // that colour; While runs then.
-    void PresentColour(QRgb Colour, const std::function<void(TFormAdv&)>& While = {}) {
-        Put("O_kursie1.swf", test::ColourFrames({Colour}, 4));
-        ASSERT_TRUE(Present(FMain->Dlapocztkujcych1, [&](TFormAdv& Form) {
-            const QPoint centre = MovieArea(Form).center();
-            QRgb first = 0;
-            ASSERT_TRUE(WaitUntil([&] {
-                first = PixelAt(centre);
-                return first != 0 && !Greyish(first);
-            }));
-            EXPECT_EQ(first, Colour) << "the first picture shown is the movie's";
-            if (While) While(Form);
-        }));
-    }
 };
 
 // True while the process Pid runs (a process that has ended but is not yet reaped does not).
