@@ -2,6 +2,8 @@
 
 #include <QItemSelectionModel>
 
+#include "ui/ScrollBar.h"
+
 namespace merolt {
 
 int TAnsiListModel::rowCount(const QModelIndex& Parent) const {
@@ -23,6 +25,7 @@ TAnsiListBox::TAnsiListBox(QWidget* Parent) : QListView(Parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBar(new TScrollBar(Qt::Vertical, this));
 }
 
 int TAnsiListBox::ItemIndex() const {

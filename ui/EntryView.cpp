@@ -9,6 +9,7 @@
 
 #include "richtext/DocumentPositions.h"
 #include "richtext/EntryDocument.h"
+#include "ui/ScrollBar.h"
 
 namespace merolt {
 
@@ -16,6 +17,7 @@ TEntryView::TEntryView(QWidget* Parent) : QTextEdit(Parent) {
     setReadOnly(true);
     // Selectable by mouse only: the keyboard never gets a caret to move, so none blinks.
     setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setVerticalScrollBar(new TScrollBar(Qt::Vertical, this));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QTextEdit::WidgetWidth);
@@ -63,10 +65,11 @@ void TEntryView::resizeEvent(QResizeEvent* Event) {
 
 void TEntryView::SetContent(const AnsiString& Text) {
     // The fill sets the view's margins and builds the document in one edit block, so the
-    // view lays it out once.
-    setUpdatesEnabled(false);
+    // view lays it out once. Only the text's area is repainted after it: the frame and
+    // the scroll bar (which repaints its handle itself) stay as they are.
+    viewport()->setUpdatesEnabled(false);
     FillEntryDocument(*document(), Text, EntryViewFont());
-    setUpdatesEnabled(true);
+    viewport()->setUpdatesEnabled(true);
 }
 
 std::u16string TEntryView::PlainText() const {

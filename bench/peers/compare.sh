@@ -11,13 +11,15 @@
 #   - the advanced search command against grep, processor time (bench_search).
 # Prints each figure's median and the ratio ours / peer.
 #
-# Usage: bench/peers/compare.sh BIN [ROUNDS]
+# Usage: bench/peers/compare.sh BIN [ROUNDS [screen]]
 #   BIN: the program's folder (build/bin) holding merolt, dicq, pixel_probe, bench_search
 #   and the compiled ang_pl.dic and pl_ang.dic (./run.sh makes them). ROUNDS: default 7.
+#   screen: only start-up and keystrokes, the command line left out.
 # Needs goldendict, sdcv, dictd, dict, hyperfine and python3 (scripts/setup.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-bin=$(cd "$1" && pwd) rounds=${2:-7}
+bin=$(cd "$1" && pwd) rounds=${2:-7} only=${3:-}
+[[ -z $only || $only == screen ]] || { echo "compare: unknown part $only" >&2; exit 2; }
 if [[ -z ${MEROLT_IN_XVFB:-} ]]; then
     MEROLT_IN_XVFB=1 exec "$here/../../tests/common/with_xvfb.sh" "$0" "$@"
 fi
@@ -39,6 +41,7 @@ trap cleanup EXIT
 log() { echo "compare: $*" >&2; }
 
 # --- the peers' data -------------------------------------------------------------------
+if [[ $only != screen ]]; then
 log "StarDict copies of the FreeDict data for sdcv"
 for d in eng-pol pol-eng; do
     python3 "$here/dictd_to_stardict.py" "$dictd_data/freedict-$d.index" \
@@ -58,6 +61,7 @@ database fd-eng-pol { data "$dictd_data/freedict-eng-pol.dict.dz"
 EOF
 dictd -c "$work/dictd.conf" --pid-file "$work/dictd.pid"
 for _ in $(seq 50); do dict -h 127.0.0.1 -p "$port" -d fd-eng-pol house >/dev/null 2>&1 && break; sleep 0.1; done
+fi
 
 # GoldenDict in a home of its own: one start writes its settings, with the check for new
 # releases and the full-text index (built in the background at start) turned off; the next
@@ -118,6 +122,7 @@ for r in $(seq "$rounds"); do
 done
 
 # --- the command line ------------------------------------------------------------------
+if [[ $only == screen ]]; then python3 "$here/compare_report.py" "$work"; exit 0; fi
 log "the command line, $rounds rounds of hyperfine"
 for r in $(seq "$rounds"); do
     hyperfine -N --warmup 3 --runs 15 --export-json "$work/define-$r.json" \
