@@ -119,6 +119,10 @@ bool TShockwaveFlash::eventFilter(QObject* Watched, QEvent* Event) {
 void TShockwaveFlash::LosePlayer() {
     FPlayerLost = true;
     if (FLoading) EndLoad(false);
+    // The view is let go once the player's end has been dealt with; a movie loaded after
+    // that gets a new player.
+    QMetaObject::invokeMethod(
+        this, [this] { FView.reset(); }, Qt::QueuedConnection);
     emit PlayerLost();
 }
 

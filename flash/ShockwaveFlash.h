@@ -55,7 +55,8 @@ class TShockwaveFlash : public QWidget {
     // The movie last loaded is on screen from its first frame (Shown), or will not be: the
     // file is no movie, there is no player, or the player cannot read it.
     void LoadEnded(bool Shown);
-    // The player has ended unexpectedly: the movie area is black from now on.
+    // The player has ended unexpectedly: the movie area is black until a movie is loaded
+    // again.
     void PlayerLost();
 
   protected:

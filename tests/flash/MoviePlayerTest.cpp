@@ -595,11 +595,15 @@ TEST_F(PlayerProcessTest, APlayerThatDiesEndsTheMovieWithAMessageAndTheWindowSti
             EXPECT_TRUE(WaitUntil([&] { return LitShare(MovieArea(Form)) == 0.0; }))
                 << c.When << ": the movie area is not black";
             EXPECT_TRUE(Form.isVisible());
+            // The control, given its movie again, plays it in a new player.
+            Form.SWF1->LoadMovie(0, Form.SWF1->Movie());
+            EXPECT_TRUE(WaitUntil([&] { return PixelAt(centre) == Red; })) << c.When;
+            EXPECT_NE(MovieEngine()->PlayerProcessId(), player) << c.When;
             QTest::mouseClick(Form.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
             EXPECT_FALSE(Form.isVisible()) << c.When;
         })) << c.When;
         EXPECT_EQ(FormAdv, nullptr);
-        // The next presentation starts a player of its own.
+        // The next presentation is served as any other.
         PresentColour(Green);
         EXPECT_EQ(box.Texts.size(), 1) << c.When;
     }
