@@ -162,7 +162,7 @@ void TProcessMovieEngine::CloseView(quint64 Id) {
     Send({"close", {PlayerNumberArg(Id)}});
     const QDeadlineTimer deadline(AnswerMs);
     while (FPlayer != nullptr && FClosedId != Id && !deadline.hasExpired())
-        FPlayer->waitForReadyRead(int(deadline.remainingTime()));
+        if (!FPlayer->waitForReadyRead(int(deadline.remainingTime()))) break;
     if (!FViews.empty() || FPlayer == nullptr) return;
     const unsigned generation = FGeneration;
     FIdleWait([this, generation] {
