@@ -23,11 +23,15 @@ TFileMapping::~TFileMapping() {
     if (!FBytes.empty()) ::munmap(const_cast<uint8_t*>(FBytes.data()), FBytes.size());
 }
 
-void TFileMapping::Read(int64_t Position, void* To, size_t Count) const {
+const uint8_t* TFileMapping::Stored(int64_t Position, size_t Count) const {
     if (Position < 0 || static_cast<uint64_t>(Position) > FBytes.size() ||
         Count > FBytes.size() - static_cast<size_t>(Position))
         throw EReadError();
-    UnscrambleCopy(static_cast<uint8_t*>(To), FBytes.data() + Position, Count, Position);
+    return FBytes.data() + Position;
+}
+
+void TFileMapping::Read(int64_t Position, void* To, size_t Count) const {
+    UnscrambleCopy(static_cast<uint8_t*>(To), Stored(Position, Count), Count, Position);
 }
 
 }  // namespace merolt

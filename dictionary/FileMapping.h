@@ -25,6 +25,11 @@ class TFileMapping {
     // Count plain bytes from file position Position into To. A range that passes the end
     // of the file (as it was mapped) raises EReadError ("Stream read error").
     void Read(int64_t Position, void* To, size_t Count) const;
+    // The Count stored (scrambled) bytes from file position Position on, checked as Read
+    // checks them.
+    const uint8_t* Stored(int64_t Position, size_t Count) const;
+    // The bytes mapped from Position (within the file) to the end.
+    size_t From(int64_t Position) const { return FBytes.size() - static_cast<size_t>(Position); }
 
   private:
     std::span<const uint8_t> FBytes;  // the whole file, scrambled

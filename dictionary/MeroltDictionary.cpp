@@ -10,6 +10,7 @@
 #include "dictionary/FileMapping.h"
 #include "dictionary/IndexReader.h"
 #include "dictionary/MediaSort.h"
+#include "dictionary/ScrambledSearch.h"
 #include "util/LittleEndian.h"
 
 namespace merolt {
@@ -246,21 +247,40 @@ int32_t TMeroltDictionary::SearchDefinitions(std::u16string_view Text, TStrings&
     int32_t r = -1;
     TUpdateGuard update(List);
     List.Clear();
+    std::u16string buffer;
+    const TFileMapping mapping(*FStream);
+    // Only the first occurrence counts, and only at the start of a word.
+    auto startsAWord = [](char16_t Before) {
+        return Before == u'\n' || Before == u'\r' || Before == u' ';
+    };
+    auto found = [&](int32_t Index) {
+        if (r == -1) r = Index;
+        List.Add(WideToAnsi(FWords[Index].Name));
+    };
+    if (mapping && !phrase.empty()) {
+        // The texts are searched as they lie in the mapping, scrambled.
+        const TScrambledPhrase scrambled(phrase);
+        for (int32_t i = 0; i < WordCount(); ++i) {
+            if (Progress) Progress(i);
+            const TWordInfo& w = FWords[i];
+            const size_t units = static_cast<size_t>(w.SearchSize) / 2;
+            const uint8_t* s = mapping.Stored(w.SearchOffset, static_cast<size_t>(w.SearchSize));
+            const size_t p = scrambled.Find(s, units, w.SearchOffset, mapping.From(w.SearchOffset));
+            if (p != std::u16string::npos &&
+                (p == 0 || startsAWord(TScrambledPhrase::UnitAt(s, p - 1, w.SearchOffset))))
+                found(i);
+        }
+        return r;
+    }
     // One buffer for every search text of the scan, as large as a text can be: it is
     // never resized, so no text costs filling it first.
-    std::u16string buffer(kMaxTextUnits, u'\0');
-    const TFileMapping mapping(*FStream);
+    buffer.assign(kMaxTextUnits, u'\0');
     for (int32_t i = 0; i < WordCount(); ++i) {
         if (Progress) Progress(i);
         const std::u16string_view s = ReadSearchText(i, buffer, mapping);
         if (phrase.empty()) continue;
-        // Only the first occurrence counts, and only at the start of a word.
         const size_t p = FindPhrase(s, phrase);
-        if (p == std::u16string::npos) continue;
-        if (p == 0 || s[p - 1] == u'\n' || s[p - 1] == u'\r' || s[p - 1] == u' ') {
-            if (r == -1) r = i;
-            List.Add(WideToAnsi(FWords[i].Name));
-        }
+        if (p != std::u16string::npos && (p == 0 || startsAWord(s[p - 1]))) found(i);
     }
     return r;
 }

@@ -71,7 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         for (int32_t pos : {0, 1, 100, 65535}) d->Sounds().FindRange(pos, r);
     }
     Try([&] { d->GetDefinitionAt(count - 1); });
-    Try([&] { d->SearchDefinitions(u"a", list, [](int32_t) {}); });
+    // The full-text search looks through the stored bytes: phrases of one unit, of
+    // several, and the file's own words, which its texts may well hold.
+    for (const std::u16string& phrase :
+         {std::u16string(u"a"), std::u16string(u"a b"), d->GetWord(0), d->GetWord(count - 1)})
+        Try([&] { d->SearchDefinitions(phrase, list, [](int32_t) {}); });
 
     std::vector<AnsiString> names = {"", "a", "x_y"};
     for (size_t i = 0; i < d->Media().size() && i < 32; ++i)
