@@ -21,6 +21,7 @@ class TFileMapping {
     TFileMapping& operator=(const TFileMapping&) = delete;
 
     explicit operator bool() const { return !FBytes.empty(); }
+    size_t Size() const { return FBytes.size(); }
 
     // Count plain bytes from file position Position into To. A range that passes the end
     // of the file (as it was mapped) raises EReadError ("Stream read error").

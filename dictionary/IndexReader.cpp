@@ -47,17 +47,21 @@ const uint8_t* TIndexReader::Take(size_t Count) {
     return p;
 }
 
+uint16_t ParseRecord(const uint8_t* Fixed, TWordInfo& Info, int64_t BaseOffset, bool Headword) {
+    using namespace dicformat;
+    Info.DataOffset = AddOffsets(BaseOffset, GetLE<int64_t>(Fixed + kRecordDataOffset));
+    Info.DataSize = GetLE<uint16_t>(Fixed + kRecordDataSize);
+    if (Headword) {
+        Info.SearchOffset = AddOffsets(BaseOffset, GetLE<int64_t>(Fixed + kRecordSearchOffset));
+        Info.SearchSize = GetLE<uint16_t>(Fixed + kRecordSearchSize);
+    }
+    return GetLE<uint16_t>(Fixed + kRecordNameLength);
+}
+
 void TIndexReader::ReadRecord(TWordInfo& Info, TNamePool& Names, int64_t BaseOffset,
                               bool Headword) {
-    using namespace dicformat;
-    const uint8_t* rec = Take(kRecordSize);
-    const uint16_t nameLength = GetLE<uint16_t>(rec + kRecordNameLength);
-    Info.DataOffset = AddOffsets(BaseOffset, GetLE<int64_t>(rec + kRecordDataOffset));
-    Info.DataSize = GetLE<uint16_t>(rec + kRecordDataSize);
-    if (Headword) {
-        Info.SearchOffset = AddOffsets(BaseOffset, GetLE<int64_t>(rec + kRecordSearchOffset));
-        Info.SearchSize = GetLE<uint16_t>(rec + kRecordSearchSize);
-    }
+    const uint16_t nameLength =
+        ParseRecord(Take(dicformat::kRecordSize), Info, BaseOffset, Headword);
     // Read after the fixed part: taking the name may move the block's bytes.
     Info.Name = Names.Add(Take(nameLength), nameLength / 2);
 }

@@ -12,6 +12,11 @@
 
 namespace merolt {
 
+// The fixed part of a record at Fixed, plain, into Info (not its name), offsets made
+// absolute with BaseOffset; a media record's search fields are left as they are. Returns
+// the name's byte length.
+uint16_t ParseRecord(const uint8_t* Fixed, TWordInfo& Info, int64_t BaseOffset, bool Headword);
+
 class TIndexReader {
   public:
     // Reads from the stream's current position on, up to its size. The stream keeps

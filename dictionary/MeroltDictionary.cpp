@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <stdexcept>
 
 #include "dictionary/Collation.h"
 #include "dictionary/DicFormat.h"
@@ -81,31 +82,120 @@ void TMeroltDictionary::LoadIndex() {
     const int32_t headwordCount = GetLE<int32_t>(header + kHeaderHeadwordCount);
     const int64_t baseOffset = GetLE<int64_t>(header + kHeaderBaseOffset);
     const int32_t mediaCount = GetLE<int32_t>(header + kHeaderMediaCount);
-    TIndexReader index(*FStream);
-    const int64_t fileSize = index.FileSize();
+    const int64_t fileSize = FStream->GetSize();
 
     // Each record takes at least its fixed part: a count the rest of the file cannot hold
     // (a damaged file, or one scrambled with another key) is refused before the table is
     // sized.
-    auto checkCount = [&](int32_t Count) {
+    auto checkCount = [&](int32_t Count, int64_t Position) {
         if (Count < 0) throw ERangeError();
-        if (static_cast<int64_t>(Count) * kRecordSize > fileSize - index.Position()) {
+        if (static_cast<int64_t>(Count) * kRecordSize > fileSize - Position) {
             FStream->Seek(0, TSeekOrigin::soEnd);
             throw EReadError();
         }
     };
-    checkCount(headwordCount);
-    FWords.assign(static_cast<size_t>(headwordCount), TWordInfo{});
-    for (TWordInfo& w : FWords) index.ReadRecord(w, FWordNames, baseOffset, true);
+    checkCount(headwordCount, kHeaderSize);
+    FWordCount = headwordCount;
+    FBaseOffset = baseOffset;
+    FWordsStart = kHeaderSize;
+    FMediaCount = mediaCount;
+    FMediaLoaded = mediaCount == 0;
 
     // The media records are only walked through here, so that a file cut short among
     // them is refused on opening; LoadMedia reads them when they are needed.
-    checkCount(mediaCount);
-    FBaseOffset = baseOffset;
+    auto mapping = std::make_unique<TFileMapping>(*FStream);
+    if (*mapping) {
+        int64_t at = kHeaderSize;
+        FRecordAt.reserve(static_cast<size_t>(headwordCount));
+        WalkRecords(*mapping, at, headwordCount, &FRecordAt);
+        checkCount(mediaCount, at);
+        FMediaStart = at;
+        WalkRecords(*mapping, at, mediaCount, nullptr);
+        FIndexMapping = std::move(mapping);
+        return;
+    }
+    // Where the file cannot be mapped, the headword table is read at once.
+    FWords.assign(static_cast<size_t>(headwordCount), TWordInfo{});
+    TIndexReader index(*FStream);
+    for (TWordInfo& w : FWords) index.ReadRecord(w, FWordNames, baseOffset, true);
+    FWordsLoaded = true;
+    checkCount(mediaCount, index.Position());
     FMediaStart = index.Position();
-    FMediaCount = mediaCount;
     for (int32_t j = 0; j < mediaCount; ++j) index.SkipRecord();
-    FMediaLoaded = mediaCount == 0;
+}
+
+void TMeroltDictionary::WalkRecords(const TFileMapping& Mapping, int64_t& Position, int32_t Count,
+                                    std::vector<int64_t>* At) {
+    using namespace dicformat;
+    const int64_t size = static_cast<int64_t>(Mapping.Size());
+    for (int32_t i = 0; i < Count; ++i) {
+        int64_t next = size;
+        if (Position <= size - kRecordSize) {
+            const uint8_t* length = Mapping.Stored(Position + kRecordNameLength, 2);
+            __builtin_prefetch(length + 512);
+            next = Position + kRecordSize +
+                   (UnscrambleByte(length[0], Position) | UnscrambleByte(length[1], Position + 1)
+                                                              << 8);
+        }
+        if (next > size || Position > size - kRecordSize) {
+            FStream->Seek(0, TSeekOrigin::soEnd);
+            throw EReadError();
+        }
+        if (At != nullptr) At->push_back(Position);
+        Position = next;
+    }
+}
+
+void TMeroltDictionary::LoadWords() const {
+    if (FWordsLoaded) return;
+    TWordsArray words(static_cast<size_t>(FWordCount));
+    FStream->SetPosition(FWordsStart);
+    TIndexReader index(*FStream);
+    FWordNames.Clear();
+    for (TWordInfo& w : words) index.ReadRecord(w, FWordNames, FBaseOffset, true);
+    FWords = std::move(words);
+    FWordsLoaded = true;
+    FIndexMapping.reset();
+    FRecordAt = {};
+}
+
+void TMeroltDictionary::KeepToTheFile() const {
+    // A file made shorter in place since it was mapped would fault where its pages were:
+    // the table is then read through the stream, which raises EReadError for a cut index.
+    if (!FWordsLoaded && FStream->GetSize() < static_cast<int64_t>(FIndexMapping->Size()))
+        LoadWords();
+}
+
+const TWordsArray& TMeroltDictionary::Words() const {
+    LoadWords();
+    return FWords;
+}
+
+TWordInfo TMeroltDictionary::Word(int32_t Index) const {
+    if (FWordsLoaded) return FWords[static_cast<size_t>(Index)];
+    const int64_t at = FRecordAt[static_cast<size_t>(Index)];
+    uint8_t fixed[dicformat::kRecordSize];
+    UnscrambleCopy(fixed, FIndexMapping->Stored(at, sizeof fixed), sizeof fixed, at);
+    TWordInfo w;
+    ParseRecord(fixed, w, FBaseOffset, true);
+    return w;
+}
+
+std::u16string_view TMeroltDictionary::Name(int32_t Index, std::u16string& Scratch) const {
+    if (FWordsLoaded) return FWords[static_cast<size_t>(Index)].Name;
+    const int64_t at = FRecordAt[static_cast<size_t>(Index)];
+    const uint8_t* stored = FIndexMapping->Stored(at, dicformat::kRecordSize);
+    const size_t units = static_cast<size_t>(UnscrambleByte(stored[0], at) |
+                                             UnscrambleByte(stored[1], at + 1) << 8) /
+                         2;
+    const int64_t nameAt = at + dicformat::kRecordSize;
+    Scratch.resize(units);
+    UnscrambleCopy(reinterpret_cast<uint8_t*>(Scratch.data()),
+                   FIndexMapping->Stored(nameAt, 2 * units), 2 * units, nameAt);
+    if constexpr (std::endian::native != std::endian::little) {
+        for (char16_t& c : Scratch) c = GetLE<uint16_t>(reinterpret_cast<const uint8_t*>(&c));
+    }
+    return Scratch;
 }
 
 void TMeroltDictionary::LoadMedia() const {
@@ -126,6 +216,8 @@ const TWordsArray& TMeroltDictionary::Media() const {
 }
 
 int32_t TMeroltDictionary::Search(std::u16string_view Text, TCompare Compare) const {
+    KeepToTheFile();
+    std::u16string scratch;
     int32_t s = 0;
     int32_t e = WordCount() - 1;
     for (;;) {
@@ -134,13 +226,11 @@ int32_t TMeroltDictionary::Search(std::u16string_view Text, TCompare Compare) co
             // Headword e itself is never compared: it is the answer when nothing before
             // it qualifies.
             int32_t i = s;
-            while (i < e &&
-                   Compare(std::u16string_view(FWords[i].Name).substr(0, Text.size()), Text) < 0)
-                ++i;
+            while (i < e && Compare(Name(i, scratch).substr(0, Text.size()), Text) < 0) ++i;
             return i;
         }
         const int32_t m = s + n / 2;
-        const int c = Compare(FWords[m].Name, Text);
+        const int c = Compare(Name(m, scratch), Text);
         if (c > 0)
             e = m;
         else if (c < 0)
@@ -151,12 +241,12 @@ int32_t TMeroltDictionary::Search(std::u16string_view Text, TCompare Compare) co
 }
 
 int32_t TMeroltDictionary::FindWord(std::u16string_view Text) const {
-    if (Text.empty() || FWords.empty()) return -1;
+    if (Text.empty() || FWordCount == 0) return -1;
     return Search(NormalizeNFC(Text), &WideCompareText);
 }
 
 int32_t TMeroltDictionary::FindWordCase(std::u16string_view Text) const {
-    if (Text.empty() || FWords.empty()) return -1;
+    if (Text.empty() || FWordCount == 0) return -1;
     return Search(NormalizeNFC(Text), &WideCompareStr);
 }
 
@@ -166,10 +256,11 @@ int32_t TMeroltDictionary::FillWordList(std::u16string_view Text, TStrings& List
     const int32_t r = FindWord(Text);
     if (Refill) {
         List.Clear();
-        if (r != -1 && WideCompareText(FWords[r].Name, Text) == 0) {
-            List.Add(WideToAnsi(FWords[r].Name));
+        std::u16string scratch;
+        if (r != -1 && WideCompareText(Name(r, scratch), Text) == 0) {
+            List.Add(WideToAnsi(Name(r, scratch)));
         } else {
-            for (const TWordInfo& w : FWords) List.Add(WideToAnsi(w.Name));
+            for (const TWordInfo& w : Words()) List.Add(WideToAnsi(w.Name));
         }
     }
     return r;
@@ -177,14 +268,16 @@ int32_t TMeroltDictionary::FillWordList(std::u16string_view Text, TStrings& List
 
 std::u16string TMeroltDictionary::GetDefinition(std::u16string_view Text) {
     const int32_t i = FindWord(Text);
-    if (i != -1 && WideCompareText(FWords[i].Name, Text) == 0) return ReadDefinition(i);
+    std::u16string scratch;
+    if (i != -1 && WideCompareText(Name(i, scratch), Text) == 0) return ReadDefinition(i);
     // The message is made as 8-bit text, so a character the code page lacks shows as "?".
     return AnsiToWide(WideToAnsi(kNoDefinitionFor) + WideToAnsi(Text));
 }
 
 std::u16string TMeroltDictionary::GetDefinitionCase(std::u16string_view Text) {
     const int32_t i = FindWordCase(Text);
-    if (i != -1 && WideCompareStr(FWords[i].Name, Text) == 0) return ReadDefinition(i);
+    std::u16string scratch;
+    if (i != -1 && WideCompareStr(Name(i, scratch), Text) == 0) return ReadDefinition(i);
     return AnsiToWide(WideToAnsi(kNoDefinitionFor) + WideToAnsi(Text));
 }
 
@@ -195,7 +288,9 @@ std::u16string TMeroltDictionary::GetDefinitionAt(int32_t Index) {
 
 std::u16string TMeroltDictionary::GetWord(int32_t Index) const {
     if (Index < 0 || Index >= WordCount()) return {};
-    return std::u16string(FWords[Index].Name);
+    KeepToTheFile();
+    std::u16string scratch;
+    return std::u16string(Name(Index, scratch));
 }
 
 void TMeroltDictionary::ReadText(int64_t Size, std::u16string& Text) {
@@ -211,7 +306,8 @@ void TMeroltDictionary::ReadText(int64_t Size, std::u16string& Text) {
 }
 
 std::u16string TMeroltDictionary::ReadDefinition(int32_t Index) {
-    const TWordInfo& w = FWords[Index];
+    KeepToTheFile();
+    const TWordInfo w = Word(Index);
     FStream->SetPosition(w.DataOffset);
     FSounds->LoadFromStream(*FStream);
     std::u16string text;
@@ -226,7 +322,9 @@ std::u16string TMeroltDictionary::ReadSearchText(int32_t Index) {
 
 std::u16string_view TMeroltDictionary::ReadSearchText(int32_t Index, std::u16string& Buffer,
                                                       const TFileMapping& Mapping) {
-    const TWordInfo& w = FWords.at(static_cast<size_t>(Index));
+    if (Index < 0 || Index >= WordCount()) throw std::out_of_range("no headword at the index");
+    KeepToTheFile();
+    const TWordInfo w = Word(Index);
     if (Mapping) {
         Mapping.Read(w.SearchOffset, Buffer.data(), static_cast<size_t>(w.SearchSize));
     } else {
@@ -248,6 +346,7 @@ int32_t TMeroltDictionary::SearchDefinitions(std::u16string_view Text, TStrings&
     TUpdateGuard update(List);
     List.Clear();
     std::u16string buffer;
+    KeepToTheFile();
     const TFileMapping mapping(*FStream);
     // Only the first occurrence counts, and only at the start of a word.
     auto startsAWord = [](char16_t Before) {
@@ -255,14 +354,15 @@ int32_t TMeroltDictionary::SearchDefinitions(std::u16string_view Text, TStrings&
     };
     auto found = [&](int32_t Index) {
         if (r == -1) r = Index;
-        List.Add(WideToAnsi(FWords[Index].Name));
+        std::u16string scratch;
+        List.Add(WideToAnsi(Name(Index, scratch)));
     };
     if (mapping && !phrase.empty()) {
         // The texts are searched as they lie in the mapping, scrambled.
         const TScrambledPhrase scrambled(phrase);
         for (int32_t i = 0; i < WordCount(); ++i) {
             if (Progress) Progress(i);
-            const TWordInfo& w = FWords[i];
+            const TWordInfo w = Word(i);
             const size_t units = static_cast<size_t>(w.SearchSize) / 2;
             const uint8_t* s = mapping.Stored(w.SearchOffset, static_cast<size_t>(w.SearchSize));
             const size_t p = scrambled.Find(s, units, w.SearchOffset, mapping.From(w.SearchOffset));

@@ -1,8 +1,11 @@
 #pragma once
 // One dictionary file opened for use: its headword table (file order) and media table
 // (sorted by name) in memory, everything else read from the file on demand. Layout in
-// docs/dic-format.md. The media table is read and sorted when first asked for: many
-// uses of a dictionary (a command-line definition, a search) never touch it.
+// docs/dic-format.md. Opening checks that the file holds the whole index and notes where
+// each headword record lies; the headword table is read when first asked for whole (the
+// program's list), the media table, sorted, at the first media look-up. Until then a
+// headword is read from a mapping of the file when it is needed: a command-line
+// definition reads some twenty records, a search the search fields of each.
 //
 // Headword i is record i of the file throughout the program. Lookups never raise for a
 // missing word: they answer -1, false, an empty string or one of the two fixed messages.
@@ -72,7 +75,7 @@ class TMeroltDictionary {
 
     // Headword Index; empty outside the table.
     std::u16string GetWord(int32_t Index) const;
-    int32_t WordCount() const { return static_cast<int32_t>(FWords.size()); }
+    int32_t WordCount() const { return FWordCount; }
 
     // Refills List with every headword whose search text holds Text at the start of a
     // word (the first occurrence only, case counting); the index of the first, or -1.
@@ -88,7 +91,7 @@ class TMeroltDictionary {
 
     // The tables, for the tools. The media table is read and sorted by the first call
     // that needs it, which raises what reading it raises.
-    const TWordsArray& Words() const { return FWords; }
+    const TWordsArray& Words() const;
     const TWordsArray& Media() const;
 
     // The search text of headword Index, as the full-text search reads it.
@@ -96,7 +99,17 @@ class TMeroltDictionary {
 
   private:
     void LoadIndex();
+    // Passes over Count records from Position on in Mapping, noting where each lies in At
+    // unless it is null; raises EReadError when the file ends first.
+    void WalkRecords(const TFileMapping& Mapping, int64_t& Position, int32_t Count,
+                     std::vector<int64_t>* At);
+    void LoadWords() const;
+    // Reads the headword table now when the file has become shorter than its mapping.
+    void KeepToTheFile() const;
     void LoadMedia() const;
+    // Headword Index without its name, and its name (in Scratch unless the table is read).
+    TWordInfo Word(int32_t Index) const;
+    std::u16string_view Name(int32_t Index, std::u16string& Scratch) const;
     std::u16string ReadDefinition(int32_t Index);
     // The search text read into Buffer, which holds 32,768 code units, the most a text
     // can have: from Mapping when it maps the file, else through the stream.
@@ -107,8 +120,15 @@ class TMeroltDictionary {
                    int (*Compare)(std::u16string_view, std::u16string_view)) const;
 
     std::unique_ptr<TXORFileStream> FStream;
-    TNamePool FWordNames;
-    TWordsArray FWords;
+    int32_t FWordCount = 0;
+    // Filled by LoadWords from the FWordCount records at FWordsStart; until then the
+    // mapping and each record's position serve single headwords.
+    mutable TNamePool FWordNames;
+    mutable TWordsArray FWords;
+    mutable bool FWordsLoaded = false;
+    int64_t FWordsStart = 0;
+    mutable std::unique_ptr<TFileMapping> FIndexMapping;
+    mutable std::vector<int64_t> FRecordAt;
     // Filled by LoadMedia from FMediaCount records at FMediaStart, which opening checked
     // to be whole.
     mutable TNamePool FMediaNames;

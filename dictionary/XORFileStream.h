@@ -35,6 +35,10 @@ inline constexpr TKeyTable KeyTable = MakeKeyTable(ScrambleKey);
 // StartPosition: byte n becomes byte XOR 0xFF XOR Table[(StartPosition + n + 1) mod 30].
 // The transform is its own inverse.
 void Scramble(std::span<uint8_t> Bytes, int64_t StartPosition, const TKeyTable& Table = KeyTable);
+// The plain byte of the byte Stored at file position Position, with our key.
+inline uint8_t UnscrambleByte(uint8_t Stored, int64_t Position) {
+    return Stored ^ 0xFF ^ KeyTable[(static_cast<uint64_t>(Position) + 1) % KeyTable.size()];
+}
 // The same transform with our key, from Count stored bytes at From (file position
 // StartPosition on) into To, in one pass.
 void UnscrambleCopy(uint8_t* To, const uint8_t* From, size_t Count, int64_t StartPosition);

@@ -77,6 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
          {std::u16string(u"a"), std::u16string(u"a b"), d->GetWord(0), d->GetWord(count - 1)})
         Try([&] { d->SearchDefinitions(phrase, list, [](int32_t) {}); });
 
+    // Until here headwords came one at a time from the mapping; now the whole table.
+    Try([&] { d->Words(); });
+    Try([&] { d->GetWord(count - 1); });
+
     std::vector<AnsiString> names = {"", "a", "x_y"};
     for (size_t i = 0; i < d->Media().size() && i < 32; ++i)
         names.push_back(WideToAnsi(d->Media()[i].Name));

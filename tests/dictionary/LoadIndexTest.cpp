@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "dictionary/Collation.h"
 #include "dictionary/DictionaryWriter.h"
 #include "dictionary/Exceptions.h"
@@ -190,6 +192,44 @@ TEST_F(LoadIndexTest, FileCutAnywhereInTheIndexGivesReadError) {
         } catch (const EReadError&) {
         }
     }
+}
+
+// Opening checks the index and reads headwords from a mapping of the file when they are
+// needed: a file made shorter in place afterwards gives the read error, not a fault.
+TEST_F(LoadIndexTest, FileCutShortAfterOpeningGivesReadError) {
+    TDictionaryWriter w = test::WordsWriter({u"alpha", u"beta"});
+    w.AddMedia({u"snd", {1, 2, 3}});
+    const std::string whole = Dir.File("whole.dic");
+    w.SaveToFile(whole);
+    const size_t indexEnd = 40 + 3 * 32 + 2 * (5 + 4 + 3);
+    using TQuery = std::function<void(TMeroltDictionary&)>;
+    const TQuery queries[] = {
+        [](TMeroltDictionary& d) { d.GetWord(1); },
+        [](TMeroltDictionary& d) { d.FindWord(u"beta"); },
+        [](TMeroltDictionary& d) { d.GetDefinition(u"beta"); },
+        [](TMeroltDictionary& d) { d.GetDefinitionAt(0); },
+        [](TMeroltDictionary& d) { d.ReadSearchText(0); },
+        [](TMeroltDictionary& d) {
+            TStringList list;
+            d.SearchDefinitions(u"a", list, nullptr);
+        },
+    };
+    auto copy = [&] {
+        std::filesystem::copy_file(whole, Name, std::filesystem::copy_options::overwrite_existing);
+    };
+    for (const TQuery& query : queries) {
+        copy();
+        TMeroltDictionary d(Name);
+        std::filesystem::resize_file(Name, 41);
+        EXPECT_THROW(query(d), EReadError);
+    }
+    // Cut after the index, the headwords are still there.
+    copy();
+    TMeroltDictionary d(Name);
+    std::filesystem::resize_file(Name, indexEnd);
+    EXPECT_EQ(d.GetWord(1), u"beta");
+    EXPECT_EQ(d.FindWord(u"beta"), 1);
+    EXPECT_THROW(d.GetDefinitionAt(0), EReadError);
 }
 
 TEST_F(LoadIndexTest, FileOfAnotherKeyIsRefused) {
