@@ -47,8 +47,9 @@ class TMovieEngine {
     virtual void SetRuffleFolder(const QString& Folder) = 0;
     virtual std::unique_ptr<TMovieView> CreateView(QWidget* Parent) = 0;
 
-    // The player kept for the next control is let go (its renderer process ends with it)
-    // when no control has taken it within a few seconds of the last one going. Wait is
+    // The player kept for the next control is let go (its renderer process ends with it;
+    // the player process, its whole engine) when no control has taken it within a few
+    // seconds of the last one going. Wait is
     // called each time a player is kept, with what lets it go; a release that comes after
     // the player was taken again does nothing. By default a timer of IdleReleaseMs.
     using TIdleWait = std::function<void(std::function<void()> Release)>;

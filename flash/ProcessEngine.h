@@ -43,6 +43,10 @@ class TProcessMovieEngine : public QObject, public TMovieEngine {
     // How long the program waits for the player: to give a view's window back, at exit.
     static constexpr int AnswerMs = 2000;
 
+    // Tells the player to end and waits for it at most AnswerMs, then ends it: called when
+    // the application's event loop has ended.
+    void QuitAtExit();
+
   private:
     friend class TProcessView;
 
@@ -52,7 +56,6 @@ class TProcessMovieEngine : public QObject, public TMovieEngine {
     void PlayerEnded();
     void CloseView(quint64 Id);
     void QuitPlayer();
-    void QuitAtExit();
 
     std::function<TMovieEngine*()> FInProcess;
     QString FRuffleFolder;

@@ -570,6 +570,16 @@ TEST_F(PlayerProcessTest, ThePlayerProcessShowsTheMoviesAndEndsWhenLetGo) {
     EXPECT_FALSE(WebEngineLoadedHere());
 }
 
+TEST_F(PlayerProcessTest, APlayerThatDoesNotAnswerDoesNotOutliveTheProgram) {
+    qint64 player = 0;
+    PresentColour(Red, [&](TFormAdv&) { player = MovieEngine()->PlayerProcessId(); });
+    ASSERT_TRUE(Running(player));
+    // Kept for the next presentation, and stuck.
+    ASSERT_EQ(kill(pid_t(player), SIGSTOP), 0);
+    MovieEngine()->QuitAtExit();
+    EXPECT_FALSE(Running(player)) << "the player outlives the program";
+}
+
 TEST_F(PlayerProcessTest, APlayerThatDiesEndsTheMovieWithAMessageAndTheWindowStillCloses) {
     struct {
         const char* When;
