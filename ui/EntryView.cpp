@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
 
 #include "richtext/DocumentPositions.h"
 #include "richtext/EntryDocument.h"
@@ -40,6 +42,36 @@ TEntryView::TEntryView(QWidget* Parent) : QTextEdit(Parent) {
                                             "padding: 3px %1px 3px %1px; }")
                                  .arg(kMargin));
     FFormLine->hide();
+
+    // The view's repaints go through RepaintContents, so that a new entry repaints only
+    // as far down as the old or the new one reaches, not the blank below them. The
+    // control that lays the document out for the view is the document's owner.
+    QObject* control = document()->parent();
+    disconnect(control, SIGNAL(updateRequest(QRectF)), this, nullptr);
+    connect(control, SIGNAL(updateRequest(QRectF)), this, SLOT(RepaintContents(QRectF)));
+}
+
+void TEntryView::RepaintContents(const QRectF& Rect) {
+    if (FFilling) return;
+    if (!Rect.isValid()) {
+        viewport()->update();
+        return;
+    }
+    const int x = isRightToLeft()
+                      ? horizontalScrollBar()->maximum() - horizontalScrollBar()->value()
+                      : horizontalScrollBar()->value();
+    const int y = verticalScrollBar()->value();
+    const QRectF visible(x, y, viewport()->width(), viewport()->height());
+    const QRect dirty = Rect.intersected(visible).toAlignedRect();
+    if (!dirty.isEmpty()) viewport()->update(dirty.translated(-x, -y));
+}
+
+int TEntryView::ContentBottom() const {
+    // A glyph may reach a pixel or two below its line.
+    constexpr int kOverhang = 3;
+    const qreal bottom = document()->documentLayout()->documentSize().height() -
+                         verticalScrollBar()->value() + kOverhang;
+    return qBound(0, qCeil(bottom), viewport()->height());
 }
 
 void TEntryView::SetFormLine(const QString& Line) {
@@ -65,11 +97,16 @@ void TEntryView::resizeEvent(QResizeEvent* Event) {
 
 void TEntryView::SetContent(const AnsiString& Text) {
     // The fill sets the view's margins and builds the document in one edit block, so the
-    // view lays it out once. Only the text's area is repainted after it: the frame and
-    // the scroll bar (which repaints its handle itself) stay as they are.
-    viewport()->setUpdatesEnabled(false);
+    // view lays it out once. Then only the text's area is repainted, as far down as the
+    // old entry or the new one reaches: the blank below both, the frame and the scroll
+    // bar (which repaints its handle itself) stay as they are. (An entry scrolled down
+    // fills the view to its bottom, so the view scrolling back with the new one is
+    // covered.)
+    const int oldBottom = ContentBottom();
+    FFilling = true;
     FillEntryDocument(*document(), Text, EntryViewFont());
-    viewport()->setUpdatesEnabled(true);
+    FFilling = false;
+    viewport()->update(0, 0, viewport()->width(), std::max(oldBottom, ContentBottom()));
 }
 
 std::u16string TEntryView::PlainText() const {

@@ -47,9 +47,18 @@ class TEntryView : public QTextEdit {
     void mouseMoveEvent(QMouseEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
 
+  private slots:
+    // The document's requests to repaint a part of it, in document coordinates.
+    void RepaintContents(const QRectF& Rect);
+
   private:
     void PlaceFormLine();
+    // How far down the viewport the document reaches, in viewport pixels.
+    int ContentBottom() const;
+
     QLabel* FFormLine = nullptr;
+    // True while SetContent replaces the document: it repaints what changed itself.
+    bool FFilling = false;
 };
 
 }  // namespace merolt

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextCursor>
+#include <functional>
 #include <map>
 
 #include "dictionary/DictionaryWriter.h"
@@ -181,7 +183,10 @@ TEST_F(WindowRepaintTest, AKeystrokeRepaintsTheTextAndTheHandlesOnly) {
         regions.Watch(w);
     Key("f");  // caa -> cfa: the list moves by a screen, another entry that fits
     ASSERT_EQ(Form->EWord->text(), "cf");
-    EXPECT_FALSE(regions.Painted[Form->REdit->viewport()].isEmpty());
+    // Of the view's text area, as far down as the two short entries reach.
+    const QRegion textPainted = regions.Painted[Form->REdit->viewport()];
+    EXPECT_FALSE(textPainted.isEmpty());
+    EXPECT_LT(textPainted.boundingRect().height(), Form->REdit->viewport()->height() / 3);
     // The view's frame and scroll bar stay as they were; of the list's bar, its handle.
     EXPECT_TRUE(regions.Painted[Form->REdit].isEmpty());
     EXPECT_TRUE(regions.Painted[viewBar].isEmpty());
@@ -189,6 +194,45 @@ TEST_F(WindowRepaintTest, AKeystrokeRepaintsTheTextAndTheHandlesOnly) {
     EXPECT_FALSE(listBarPainted.isEmpty());
     EXPECT_LT(listBarPainted.boundingRect().height(), listBar->height() / 2);
     EXPECT_TRUE(SamePixels(OnScreen(*Form), Repainted(*Form)));
+}
+
+TEST_F(WindowRepaintTest, ANewEntryAfterTheViewWasScrolledOrSelectedIsPaintedWhole) {
+    Key("c");
+    Key("a");
+    Key("h");  // cah: an entry longer than the view
+    ASSERT_GT(Form->REdit->verticalScrollBar()->maximum(), 100);
+    struct TStep {
+        const char* What;
+        std::function<void()> Do;
+    };
+    const TStep steps[] = {
+        {"scrolled down", [&] { Form->REdit->verticalScrollBar()->setValue(150); }},
+        {"a short entry", [&] { Key("\b"); }},
+        {"a long one again", [&] { Key("h"); }},
+        {"text selected",
+         [&] {
+             QTextCursor c(Form->REdit->document());
+             c.setPosition(3);
+             c.setPosition(40, QTextCursor::KeepAnchor);
+             Form->REdit->setTextCursor(c);
+         }},
+        {"the selection gone with the next entry", [&] { Key("\b"); }},
+        {"scrolled to the end and a long entry",
+         [&] {
+             Key("h");
+             Form->REdit->verticalScrollBar()->setValue(
+                 Form->REdit->verticalScrollBar()->maximum());
+             QApplication::processEvents();
+             Key("\b");
+             Key("g");
+             Key("h");
+         }},
+    };
+    for (const TStep& s : steps) {
+        s.Do();
+        QApplication::processEvents();
+        EXPECT_TRUE(SamePixels(OnScreen(*Form), Repainted(*Form))) << s.What;
+    }
 }
 
 }  // namespace
