@@ -1,17 +1,22 @@
 #include "dictionary/ScrambledSearch.h"
 
+#include <array>
 #include <cstring>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
 
+#include "dictionary/ScrambledScan.h"
 #include "dictionary/XORFileStream.h"
 
 namespace merolt {
+
+using namespace scrambledscan;
+
 namespace {
 
-constexpr size_t kPeriod = std::tuple_size_v<TKeyTable>;
+static_assert(kPeriod == std::tuple_size_v<TKeyTable>);
 
 // The byte a plain byte is XORed with at a file position F, by F mod 30.
 constexpr std::array<uint8_t, kPeriod> MakePadAt() {
@@ -22,22 +27,10 @@ constexpr std::array<uint8_t, kPeriod> MakePadAt() {
 
 constexpr std::array<uint8_t, kPeriod> kPadAt = MakePadAt();
 
-// Fetched ahead of the scan: the texts come straight from the file's pages, which the
-// processor's own prefetching does not follow from one page to the next.
-constexpr size_t kAhead = 1024;
-
-size_t PhaseOf(int64_t Position) {
-    return static_cast<size_t>(static_cast<uint64_t>(Position) % kPeriod);
-}
-
-size_t Next(size_t Phase, size_t Step) {
-    Phase += Step;
-    return Phase >= kPeriod ? Phase - kPeriod : Phase;
-}
-
 }  // namespace
 
-TScrambledPhrase::TScrambledPhrase(std::u16string_view Phrase) : FPhrase(Phrase) {
+TScrambledPhrase::TScrambledPhrase(std::u16string_view Phrase)
+    : FPhrase(Phrase), FSize(Phrase.size()) {
     const char16_t first = FPhrase.front();
     const char16_t last = FPhrase.back();
     for (size_t q = 0; q < kPeriod; ++q) {
@@ -68,10 +61,12 @@ bool TScrambledPhrase::MatchesAt(const uint8_t* Stored, int64_t Position) const 
     return true;
 }
 
-// The vector operations FindWith needs: Width stored bytes loaded, and a mask of the
-// 16-bit lanes where two loads both equal their forms, two bits a lane. On x86-64, SSE2
-// (which every such processor has); AVX2 gained nothing measurable, the scan waiting on
-// memory rather than on compares.
+namespace {
+
+// The vector operations of the scan: Width stored bytes loaded, and a mask of the 16-bit
+// lanes where two loads both equal their forms, two bits a lane. On x86-64, SSE2 (which
+// every such processor has), or AVX2 where the processor has it
+// (ScrambledSearchAvx2.cpp).
 #if defined(__x86_64__)
 struct TSse2 {
     static constexpr size_t Width = 16;
@@ -106,54 +101,49 @@ struct TGeneric {
     }
 };
 
-template <class TVector>
-size_t TScrambledPhrase::FindWith(const uint8_t* Stored, size_t Units, int64_t Position,
-                                  size_t Readable) const {
-    constexpr size_t kLanes = TVector::Width / 2;
-    const size_t m = FPhrase.size();
-    if (m > Units) return std::u16string_view::npos;
-    const size_t end = Units - m + 1;  // positions where the phrase fits
-    const size_t lastBytes = 2 * (m - 1);
-    size_t atFirst = PhaseOf(Position);
-    size_t atLast = Next(atFirst, lastBytes % kPeriod);
-    size_t i = 0;
-    // The last vector of a text may reach past it into what follows, where the file goes
-    // on: lanes past the text are left out of its mask.
-    for (; i < end && 2 * i + lastBytes + TVector::Width <= Readable; i += kLanes) {
-        const uint8_t* at = Stored + 2 * i;
-        __builtin_prefetch(at + kAhead);
-        uint32_t mask =
-            TVector::Match(at, FFirst[atFirst].data(), at + lastBytes, FLast[atLast].data());
-        if (end - i < kLanes) mask &= (1u << (2 * (end - i))) - 1;
-        atFirst = Next(atFirst, TVector::Width % kPeriod);
-        atLast = Next(atLast, TVector::Width % kPeriod);
-        while (mask != 0) {
-            const unsigned bit = static_cast<unsigned>(__builtin_ctz(mask));
-            mask &= ~(3u << bit);
-            if (MatchesAt(at + bit, Position + static_cast<int64_t>(2 * i + bit)))
-                return i + bit / 2;
-        }
-    }
-    for (; i < end; ++i)
-        if (MatchesAt(Stored + 2 * i, Position + 2 * static_cast<int64_t>(i))) return i;
-    return std::u16string_view::npos;
-}
+}  // namespace
 
+bool TScrambledPhrase::Available(TScan How) {
 #if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return How != TScan::Avx2 || avx2;
+#else
+    return How == TScan::Portable;
 #endif
+}
 
 size_t TScrambledPhrase::Find(const uint8_t* Stored, size_t Units, int64_t Position,
                               size_t Readable) const {
-#if defined(__x86_64__)
-    return FindWith<TSse2>(Stored, Units, Position, Readable);
-#else
-    return FindWith<TGeneric>(Stored, Units, Position, Readable);
-#endif
+    static const TScan fastest = Available(TScan::Avx2)   ? TScan::Avx2
+                                 : Available(TScan::Sse2) ? TScan::Sse2
+                                                          : TScan::Portable;
+    return FindWith(fastest, Stored, Units, Position, Readable);
 }
 
-size_t TScrambledPhrase::FindPortable(const uint8_t* Stored, size_t Units, int64_t Position,
-                                      size_t Readable) const {
-    return FindWith<TGeneric>(Stored, Units, Position, Readable);
+size_t TScrambledPhrase::FindWith(TScan How, const uint8_t* Stored, size_t Units, int64_t Position,
+                                  size_t Readable) const {
+    switch (How) {
+#if defined(__x86_64__)
+        case TScan::Avx2:
+            return FindAvx2(Stored, Units, Position, Readable);
+        case TScan::Sse2:
+            return FindSse2(Stored, Units, Position, Readable);
+#endif
+        default:
+            return Scan<TGeneric>(Stored, Units, Position, Readable, FFirst, FLast, FSize,
+                                  [this](const uint8_t* At, int64_t AtPosition) {
+                                      return MatchesAt(At, AtPosition);
+                                  });
+    }
 }
+
+#if defined(__x86_64__)
+size_t TScrambledPhrase::FindSse2(const uint8_t* Stored, size_t Units, int64_t Position,
+                                  size_t Readable) const {
+    return Scan<TSse2>(
+        Stored, Units, Position, Readable, FFirst, FLast, FSize,
+        [this](const uint8_t* At, int64_t AtPosition) { return MatchesAt(At, AtPosition); });
+}
+#endif
 
 }  // namespace merolt

@@ -7,7 +7,6 @@
 // every search text of a dictionary (16 MB in pl_ang.dic) this way, reading each byte
 // once.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,28 +25,30 @@ class TScrambledPhrase {
     // Readable bytes from Stored on may be read (at least the text's 2 * Units); only
     // the text's own bytes decide.
     size_t Find(const uint8_t* Stored, size_t Units, int64_t Position, size_t Readable) const;
-    // The same without the processor's own vector instructions: what Find does on
-    // processors other than x86-64 (and where tests compare the two).
-    size_t FindPortable(const uint8_t* Stored, size_t Units, int64_t Position,
-                        size_t Readable) const;
+
+    // The ways Find can scan: a generic vector (processors other than x86-64), SSE2 (every
+    // x86-64 processor), AVX2 (where the processor has it). Find takes the fastest the
+    // processor has; tests compare them all.
+    enum class TScan { Portable, Sse2, Avx2 };
+    static bool Available(TScan How);
+    // Find with the given scan, which must be available.
+    size_t FindWith(TScan How, const uint8_t* Stored, size_t Units, int64_t Position,
+                    size_t Readable) const;
 
     // Code unit Index of that text, unscrambled.
     static char16_t UnitAt(const uint8_t* Stored, size_t Index, int64_t Position);
 
   private:
-    static constexpr size_t kPeriod = 30;
-    static constexpr size_t kWidest = 16;  // bytes compared at once, at most
-    // Per position mod 30 of a vector's first byte: the stored bytes of eight copies of a
-    // code unit there.
-    using TForms = std::array<std::array<uint8_t, kWidest>, kPeriod>;
-
-    template <class TVector>
-    size_t FindWith(const uint8_t* Stored, size_t Units, int64_t Position, size_t Readable) const;
+    size_t FindSse2(const uint8_t* Stored, size_t Units, int64_t Position, size_t Readable) const;
+    size_t FindAvx2(const uint8_t* Stored, size_t Units, int64_t Position, size_t Readable) const;
     bool MatchesAt(const uint8_t* Stored, int64_t Position) const;
 
     std::u16string FPhrase;
-    TForms FFirst{};
-    TForms FLast{};
+    size_t FSize;
+    // Per position mod 30 of a vector's first byte: the stored bytes of copies of the
+    // phrase's first and last code units there (ScrambledScan.h).
+    uint8_t FFirst[30][32] = {};
+    uint8_t FLast[30][32] = {};
 };
 
 }  // namespace merolt

@@ -28,8 +28,8 @@ std::vector<uint8_t> Stored(std::u16string_view Text, std::u16string_view After,
     return bytes;
 }
 
-// Every phrase at every position mod 30, even and odd, in texts long and short enough to
-// take both the vector loop and its end, with the phrase's units split or overlapping.
+// Every phrase at every position mod 30 (so at even and odd ones), in texts long and short enough
+// to take both the vector loop and its end, with the phrase's units split or overlapping.
 TEST(ScrambledSearch, FindsWhatThePlainSearchFindsAtEveryPosition) {
     std::mt19937 rng(5);
     const std::u16string letters = u"przeź z\n\u7a00\u0170";
@@ -43,19 +43,28 @@ TEST(ScrambledSearch, FindsWhatThePlainSearchFindsAtEveryPosition) {
     }
     const std::u16string phrases[] = {u"p",      u"przez",  u"z ",     u"zz",       u"ź",
                                       u"\u7a00", u"\u7a70", u"prz\nz", u"przeprzez"};
+    // Every scan this processor can run.
+    using TScan = TScrambledPhrase::TScan;
+    std::vector<TScan> scans;
+    for (const TScan scan : {TScan::Portable, TScan::Sse2, TScan::Avx2})
+        if (TScrambledPhrase::Available(scan)) scans.push_back(scan);
+    EXPECT_GE(scans.size(), 1u);
     for (const std::u16string& phrase : phrases) {
         const TScrambledPhrase scrambled(phrase);
         for (const std::u16string& text : texts) {
             const size_t expected = std::u16string_view(text).find(phrase);
-            for (int64_t position = 0; position < 60; ++position) {
+            for (int64_t position = 0; position < 30; ++position) {
                 // The text alone, then with the file going on after it.
                 for (const std::u16string_view after : {u"", u"przez przez przez przez"}) {
                     const std::vector<uint8_t> s = Stored(text, after, position);
                     EXPECT_EQ(scrambled.Find(s.data(), text.size(), position, s.size()), expected)
                         << WideToUtf8(phrase) << " in \"" << WideToUtf8(text) << "\" at "
                         << position << " followed by " << after.size();
-                    EXPECT_EQ(scrambled.FindPortable(s.data(), text.size(), position, s.size()),
-                              expected);
+                    for (const TScan scan : scans)
+                        EXPECT_EQ(
+                            scrambled.FindWith(scan, s.data(), text.size(), position, s.size()),
+                            expected)
+                            << "scan " << static_cast<int>(scan);
                 }
             }
         }
