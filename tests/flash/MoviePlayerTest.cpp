@@ -28,6 +28,7 @@
 #include "flash/ProcessEngine.h"
 #include "flash/ShockwaveFlash.h"
 #include "folders/ProgramFolder.h"
+#include "tests/flash/ProcessRunning.h"
 #include "tests/flash/SwfBuilder.h"
 #include "tests/ui/UiFixtures.h"
 #include "ui/AdvForm.h"
@@ -521,13 +522,7 @@ class PlayerProcessTest : public MoviePlayerTest {
     bool FWasWithPlayerProgram = false;
 };
 
-// True while the process Pid runs (a process that has ended but is not yet reaped does not).
-bool Running(qint64 Pid) {
-    std::ifstream stat("/proc/" + std::to_string(Pid) + "/stat");
-    std::string line;
-    if (Pid <= 0 || !std::getline(stat, line)) return false;
-    return line.substr(line.rfind(')') + 2, 1) != "Z";
-}
+using test::Running;
 
 std::string ExecutableOf(qint64 Pid) {
     std::error_code error;
