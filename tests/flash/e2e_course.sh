@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program from its own folder in a virtual display, twice: with the school's
 # movies, "Kursy angielskiego" -> "Dla początkujących" shows the full-screen presentation,
-# the close picture ends it and the program ends normally; without them, the command shows
-# nothing and the program still starts and ends normally.
+# the close picture ends it and the program ends normally, its movie player process with
+# it; without them, the command shows nothing and the program still starts and ends
+# normally.
 # Usage: with_xvfb.sh e2e_course.sh BIN_FOLDER DICBUILD EN_SOURCE PL_SOURCE
 set -euo pipefail
 source "$(dirname "$0")/../common/e2e_program.sh"
@@ -30,13 +31,20 @@ close_picture_closes() {
     return 1
 }
 
+# The movie player process started from this folder (its path names the folder).
+player_runs() { pgrep -f "^$WORK/merolt-player " >/dev/null; }
+
 start_program
 choose_beginners
 wait_until presentation || fail "no presentation window after 30 s"
 wait_until full_screen || fail "the presentation is ${SHOW_WIDTH}x${SHOW_HEIGHT}, not the whole screen"
+player_runs || fail "the presentation plays without the player process"
 wait_until close_picture_closes || fail "the close picture did not close the presentation"
+# Closed at once: the player is kept for the next presentation, and must not outlive the
+# program.
 close_program
 grep -q "no movie player" "$WORK/log" && fail "the player was not found"
+! player_runs || fail "the player process outlived the program"
 
 # Without the movies: nothing shows, nothing is said. A menu opening after the command
 # shows it has been handled; a presentation would hold the main window while it showed.
@@ -49,4 +57,4 @@ wait_until menu_or_presentation || fail "the program does not answer after the c
 no_presentation || fail "a presentation window without its movie"
 xdotool key Escape
 close_program
-echo "e2e: course presentation shown and closed; without the movies nothing shown; exit code 0"
+echo "e2e: course presentation shown by the player process and closed; without the movies nothing shown; exit code 0"
