@@ -67,8 +67,9 @@ class TShockwaveFlash : public QWidget {
     // Hands the settings to the player once the current calls are over.
     void ScheduleSync();
     void Sync();
-    // The player's first start holds the event loop for a second or more: true once the
-    // window is on screen with what it shows meanwhile, else Sync runs again when it is.
+    // The engine's first start in the program holds the event loop for a second or more,
+    // and the player process places its window in this one: true once the window is on
+    // screen with what it shows meanwhile, else Sync runs again when it is.
     bool ReadyForPlayerStart();
     void EndLoad(bool Shown);
     void LosePlayer();
