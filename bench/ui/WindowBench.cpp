@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextDocument>
@@ -104,6 +105,55 @@ void BM_KeystrokeToLayout(benchmark::State& State) {
     }
 }
 BENCHMARK(BM_KeystrokeToLayout)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// What the window does with one key of "house" typed and taken back again (h o u s e,
+// then five Backspaces, in turn), English headwords: the look-up, the entry laid out and
+// every change painted by the raster engine into the window's backing store, as on the
+// screen less the copy to the display. Between two keys nothing is left to paint.
+void BM_KeystrokeToPainted(benchmark::State& State) {
+    DictionaryFolder();
+    TFormDictionary form;
+    form.show();
+    QApplication::processEvents();
+    const QString word = QStringLiteral("house");
+    int step = 0;
+    for (auto _ : State) {
+        const int at = step++ % (2 * word.size());
+        if (at < word.size()) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(word[at]));
+            QApplication::sendEvent(form.EWord, &press);
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+            QApplication::sendEvent(form.EWord, &press);
+        }
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_KeystrokeToPainted)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The raster engine alone: the whole window (783 x 534 pixels of client area, an entry on
+// show) painted into an image.
+void BM_WholeWindowPainted(benchmark::State& State) {
+    DictionaryFolder();
+    TFormDictionary form;
+    form.show();
+    QApplication::processEvents();
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("h"));
+    QApplication::sendEvent(form.EWord, &press);
+    QApplication::processEvents();
+    QImage image(form.size(), QImage::Format_RGB32);
+    for (auto _ : State) {
+        form.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_WholeWindowPainted)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
