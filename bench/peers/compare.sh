@@ -95,7 +95,7 @@ one_start() {  # NAME TITLE COMMAND...
     pid=$(awk '{print $3}' "$work/out")
     running+=("$pid")
     echo "$name start $(awk '{print $2}' "$work/out")" >>"$work/screen"
-    window=$(xdotool search --onlyvisible --name "$title" | head -1)
+    window=$(xdotool search --onlyvisible --name "$title" | head -1 || true)
     if [[ -z $window ]]; then
         log "$name: no window"
     else
