@@ -60,11 +60,14 @@ class TPaintRegions : public QObject {
   public:
     void Watch(QWidget* Widget) { Widget->installEventFilter(this); }
     bool eventFilter(QObject* Object, QEvent* Event) override {
-        if (Event->type() == QEvent::Paint)
+        if (Event->type() == QEvent::Paint) {
             Painted[Object] += static_cast<QPaintEvent*>(Event)->region();
+            ++Paints[Object];
+        }
         return false;
     }
     std::map<QObject*, QRegion> Painted;
+    std::map<QObject*, int> Paints;
 };
 
 class ScrollBarRepaintTest : public ::testing::Test {
@@ -179,10 +182,15 @@ TEST_F(WindowRepaintTest, AKeystrokeRepaintsTheTextAndTheHandlesOnly) {
     QScrollBar* listBar = Form->LBWords->verticalScrollBar();
     QScrollBar* viewBar = Form->REdit->verticalScrollBar();
     for (QWidget* w : {static_cast<QWidget*>(listBar), static_cast<QWidget*>(viewBar),
-                       static_cast<QWidget*>(Form->REdit), Form->REdit->viewport()})
+                       static_cast<QWidget*>(Form->REdit), Form->REdit->viewport(),
+                       Form->LBWords->viewport(), static_cast<QWidget*>(Form->EWord)})
         regions.Watch(w);
     Key("f");  // caa -> cfa: the list moves by a screen, another entry that fits
     ASSERT_EQ(Form->EWord->text(), "cf");
+    // One paint each for the box, the rows and the text: no second pass after the first.
+    EXPECT_EQ(regions.Paints[Form->EWord], 1);
+    EXPECT_EQ(regions.Paints[Form->LBWords->viewport()], 1);
+    EXPECT_EQ(regions.Paints[Form->REdit->viewport()], 1);
     // Of the view's text area, as far down as the two short entries reach.
     const QRegion textPainted = regions.Painted[Form->REdit->viewport()];
     EXPECT_FALSE(textPainted.isEmpty());
