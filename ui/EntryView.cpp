@@ -46,9 +46,11 @@ TEntryView::TEntryView(QWidget* Parent) : QTextEdit(Parent) {
     // The view's repaints go through RepaintContents, so that a new entry repaints only
     // as far down as the old or the new one reaches, not the blank below them. The
     // control that lays the document out for the view is the document's owner.
+    // Where that control cannot be found, the view repaints as Qt's text view does, the
+    // whole of it for each entry.
     QObject* control = document()->parent();
-    disconnect(control, SIGNAL(updateRequest(QRectF)), this, nullptr);
-    connect(control, SIGNAL(updateRequest(QRectF)), this, SLOT(RepaintContents(QRectF)));
+    if (control != nullptr && disconnect(control, SIGNAL(updateRequest(QRectF)), this, nullptr))
+        connect(control, SIGNAL(updateRequest(QRectF)), this, SLOT(RepaintContents(QRectF)));
 }
 
 void TEntryView::RepaintContents(const QRectF& Rect) {
