@@ -69,6 +69,16 @@ void BM_LoadIndex(benchmark::State& State) {
 }
 BENCHMARK(BM_LoadIndex)->Unit(benchmark::kMillisecond);
 
+// Opening, then the whole headword table, as the program's list takes it.
+void BM_LoadIndexAndAllHeadwords(benchmark::State& State) {
+    const std::string& file = BenchFile();
+    for (auto _ : State) {
+        TMeroltDictionary d(file);
+        benchmark::DoNotOptimize(d.Words().data());
+    }
+}
+BENCHMARK(BM_LoadIndexAndAllHeadwords)->Unit(benchmark::kMillisecond);
+
 // Opening, then one media look-up: the 5,000 media records (stored in headword order, not
 // by name) read and sorted.
 void BM_LoadIndexAndFirstMediaLookUp(benchmark::State& State) {
@@ -143,15 +153,19 @@ BENCHMARK(BM_MediaSort)
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
 
+// The look-up of each keystroke, on the headword table the program's list has read
+// (argument 1), or on headwords read one at a time from the file's mapping, as a
+// command-line query finds them (argument 0).
 void BM_FindWord(benchmark::State& State) {
     TMeroltDictionary d(BenchFile());
+    if (State.range(0) == 1) benchmark::DoNotOptimize(d.Words().data());
     std::mt19937 rng(7);
     std::vector<std::u16string> texts;
     for (int i = 0; i < 1000; ++i) texts.push_back(RandomWord(rng).substr(0, 4));
     size_t i = 0;
     for (auto _ : State) benchmark::DoNotOptimize(d.FindWord(texts[i++ % texts.size()]));
 }
-BENCHMARK(BM_FindWord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindWord)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_GetDefinitionAt(benchmark::State& State) {
     TMeroltDictionary d(BenchFile());
@@ -206,6 +220,16 @@ void BM_OpenGrowth(benchmark::State& State) {
     State.SetComplexityN(State.range(0));
 }
 
+// Opening, then the whole headword table.
+void BM_OpenGrowthAndAllHeadwords(benchmark::State& State) {
+    const std::string& file = GrowthFile(static_cast<int>(State.range(0)));
+    for (auto _ : State) {
+        TMeroltDictionary d(file);
+        benchmark::DoNotOptimize(d.Words().data());
+    }
+    State.SetComplexityN(State.range(0));
+}
+
 // What opening cannot do without: the same file's index bytes read and unscrambled,
 // nothing made of them.
 void BM_ReadIndexBytes(benchmark::State& State) {
@@ -235,6 +259,8 @@ void BM_ReadIndexBytes(benchmark::State& State) {
 const bool kGrowthRegistered = [] {
     if (std::getenv("MEROLT_BENCH_GROWTH") == nullptr) return false;
     for (auto* b : {benchmark::RegisterBenchmark("BM_OpenGrowth", BM_OpenGrowth),
+                    benchmark::RegisterBenchmark("BM_OpenGrowthAndAllHeadwords",
+                                                 BM_OpenGrowthAndAllHeadwords),
                     benchmark::RegisterBenchmark("BM_ReadIndexBytes", BM_ReadIndexBytes)})
         b->Arg(62'500)
             ->Arg(250'000)
