@@ -146,14 +146,19 @@ void TMeroltDictionary::WalkRecords(const TFileMapping& Mapping, int64_t& Positi
     }
 }
 
+TWordsArray TMeroltDictionary::ReadTable(int64_t Start, int32_t Count, TNamePool& Names,
+                                         bool Headwords) const {
+    TWordsArray table(static_cast<size_t>(Count));
+    FStream->SetPosition(Start);
+    TIndexReader index(*FStream);
+    Names.Clear();
+    for (TWordInfo& w : table) index.ReadRecord(w, Names, FBaseOffset, Headwords);
+    return table;
+}
+
 void TMeroltDictionary::LoadWords() const {
     if (FWordsLoaded) return;
-    TWordsArray words(static_cast<size_t>(FWordCount));
-    FStream->SetPosition(FWordsStart);
-    TIndexReader index(*FStream);
-    FWordNames.Clear();
-    for (TWordInfo& w : words) index.ReadRecord(w, FWordNames, FBaseOffset, true);
-    FWords = std::move(words);
+    FWords = ReadTable(FWordsStart, FWordCount, FWordNames, true);
     FWordsLoaded = true;
     FIndexMapping.reset();
     FRecordAt = {};
@@ -200,11 +205,7 @@ std::u16string_view TMeroltDictionary::Name(int32_t Index, std::u16string& Scrat
 
 void TMeroltDictionary::LoadMedia() const {
     if (FMediaLoaded) return;
-    TWordsArray media(static_cast<size_t>(FMediaCount));
-    FStream->SetPosition(FMediaStart);
-    TIndexReader index(*FStream);
-    FMediaNames.Clear();
-    for (TWordInfo& m : media) index.ReadRecord(m, FMediaNames, FBaseOffset, false);
+    TWordsArray media = ReadTable(FMediaStart, FMediaCount, FMediaNames, false);
     SortMediaTable(media);
     FMedia = std::move(media);
     FMediaLoaded = true;
