@@ -89,8 +89,8 @@ class TMeroltDictionary {
     // is emptied and receives its bytes.
     bool ExtractMedia(std::string_view Name, TMemoryStream* Stream, bool CheckOnly);
 
-    // The tables, for the tools. The media table is read and sorted by the first call
-    // that needs it, which raises what reading it raises.
+    // The tables, for the program's list and the tools. Each is read (the media table
+    // sorted) by the first call that needs it, which raises what reading it raises.
     const TWordsArray& Words() const;
     const TWordsArray& Media() const;
 
