@@ -1,5 +1,10 @@
 #include "audio/Audiere.h"
 
+#include <dlfcn.h>
+
+#include <cstring>
+#include <type_traits>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -10,6 +15,61 @@ TAdrOpenSampleSource AdrOpenSampleSource = nullptr;
 TAdrOpenSound AdrOpenSound = nullptr;
 
 namespace {
+
+// SDL2 and SDL2_mixer are opened when a sound is first wanted, not with the program:
+// with the forty libraries they load in turn (codecs, sound servers, MIDI) they cost
+// every start some 5 ms of processor time before the window could show. The entry
+// points below stand in for the libraries' own, under the same names, within this file.
+decltype(&::SDL_SetHint) SDL_SetHint = nullptr;
+decltype(&::SDL_InitSubSystem) SDL_InitSubSystem = nullptr;
+decltype(&::SDL_QuitSubSystem) SDL_QuitSubSystem = nullptr;
+decltype(&::SDL_EventState) SDL_EventState = nullptr;
+decltype(&::SDL_RWFromFile) SDL_RWFromFile = nullptr;
+decltype(&::SDL_RWclose) SDL_RWclose = nullptr;
+decltype(&::Mix_OpenAudioDevice) Mix_OpenAudioDevice = nullptr;
+decltype(&::Mix_CloseAudio) Mix_CloseAudio = nullptr;
+decltype(&::Mix_LoadMUSType_RW) Mix_LoadMUSType_RW = nullptr;
+decltype(&::Mix_FreeMusic) Mix_FreeMusic = nullptr;
+decltype(&::Mix_PlayMusic) Mix_PlayMusic = nullptr;
+decltype(&::Mix_PauseMusic) Mix_PauseMusic = nullptr;
+decltype(&::Mix_ResumeMusic) Mix_ResumeMusic = nullptr;
+decltype(&::Mix_HaltMusic) Mix_HaltMusic = nullptr;
+decltype(&::Mix_PlayingMusic) Mix_PlayingMusic = nullptr;
+decltype(&::Mix_PausedMusic) Mix_PausedMusic = nullptr;
+
+// Whether both libraries and every entry point were found; looked for once. Without them
+// there is no device and no sound, as on a machine without sound.
+bool LibrariesBound() {
+    static const bool bound = [] {
+        void* sdl = ::dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);
+        void* mixer = sdl == nullptr ? nullptr : ::dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW);
+        if (mixer == nullptr) return false;
+        bool all = true;
+        auto bind = [&all](void* Library, auto& EntryPoint, const char* Name) {
+            EntryPoint = reinterpret_cast<std::remove_reference_t<decltype(EntryPoint)>>(
+                ::dlsym(Library, Name));
+            all = all && EntryPoint != nullptr;
+        };
+        bind(sdl, SDL_SetHint, "SDL_SetHint");
+        bind(sdl, SDL_InitSubSystem, "SDL_InitSubSystem");
+        bind(sdl, SDL_QuitSubSystem, "SDL_QuitSubSystem");
+        bind(sdl, SDL_EventState, "SDL_EventState");
+        bind(sdl, SDL_RWFromFile, "SDL_RWFromFile");
+        bind(sdl, SDL_RWclose, "SDL_RWclose");
+        bind(mixer, Mix_OpenAudioDevice, "Mix_OpenAudioDevice");
+        bind(mixer, Mix_CloseAudio, "Mix_CloseAudio");
+        bind(mixer, Mix_LoadMUSType_RW, "Mix_LoadMUSType_RW");
+        bind(mixer, Mix_FreeMusic, "Mix_FreeMusic");
+        bind(mixer, Mix_PlayMusic, "Mix_PlayMusic");
+        bind(mixer, Mix_PauseMusic, "Mix_PauseMusic");
+        bind(mixer, Mix_ResumeMusic, "Mix_ResumeMusic");
+        bind(mixer, Mix_HaltMusic, "Mix_HaltMusic");
+        bind(mixer, Mix_PlayingMusic, "Mix_PlayingMusic");
+        bind(mixer, Mix_PausedMusic, "Mix_PausedMusic");
+        return all;
+    }();
+    return bound;
+}
 
 // The sample rate of the dictionaries' pronunciations (docs/content.md).
 constexpr int kPronunciationRate = 16000;
@@ -133,7 +193,9 @@ class TMixerSound final : public TCounted<OutputStream> {
 };
 
 AudioDevice* OpenDevice(const char* Name, const char* /*Parameters*/) {
-    if (Name == nullptr || (SDL_strcmp(Name, "autodetect") != 0 && Name[0] != '\0')) return nullptr;
+    if (Name == nullptr || (std::strcmp(Name, "autodetect") != 0 && Name[0] != '\0'))
+        return nullptr;
+    if (!LibrariesBound()) return nullptr;
     // SDL would otherwise turn SIGINT and SIGTERM into events nobody reads, and the
     // program could no longer be stopped by them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -154,6 +216,7 @@ AudioDevice* OpenDevice(const char* Name, const char* /*Parameters*/) {
 
 SampleSource* OpenSampleSource(const char* FileName, FileFormat Format) {
     if (FileName == nullptr || (Format != FF_MP3 && Format != FF_AUTODETECT)) return nullptr;
+    if (!LibrariesBound()) return nullptr;
     SDL_RWops* file = SDL_RWFromFile(FileName, "rb");
     if (file == nullptr) return nullptr;
     return new TFileSource(file, Format);
