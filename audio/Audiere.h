@@ -1,6 +1,7 @@
 #pragma once
 // The binding to the sound library: three entry points and the reference-counted objects
-// they hand out. The library is SDL2_mixer, which streams a sound file from disk on its
+// they hand out. The library is the module merolt_audiere.so over SDL2_mixer, opened at
+// run time (AudiereMixer.cpp); SDL2_mixer streams a sound file from disk on its
 // own thread; the device "autodetect" is SDL's default output (SDL_AUDIODRIVER picks
 // another, as the tests do with "disk" and "dummy").
 //
@@ -9,6 +10,8 @@
 //
 // Objects start with no reference taken: whoever keeps one calls ref() once and unref()
 // when done; the last unref() frees it. GUI thread only.
+
+#include <string>
 
 namespace merolt::audiere {
 
@@ -62,7 +65,14 @@ extern TAdrOpenDevice AdrOpenDevice;
 extern TAdrOpenSampleSource AdrOpenSampleSource;
 extern TAdrOpenSound AdrOpenSound;
 
-// Binds the three entry points to the library. Never raises and reports nothing.
+// Binds the three entry points to those of merolt_audiere.so in the module folder; all
+// three stay none when the module, or one of them, is missing. Never raises and reports
+// nothing.
 void LoadAudiere();
+
+// The folder LoadAudiere opens the module from, set once at start (the program's library
+// folder). While none is set, the module is looked for where the system looks for
+// libraries.
+void SetAudiereFolder(const std::string& Folder);
 
 }  // namespace merolt::audiere

@@ -4,13 +4,14 @@ namespace merolt {
 
 using namespace audiere;
 
-TPlayer::TPlayer() {
-    LoadAudiere();
-}
+TPlayer::TPlayer() = default;
 
 bool TPlayer::DeviceOpen() {
     if (!FDeviceTried) {
         FDeviceTried = true;
+        // The sound library is loaded here, with the first sound, not when the window
+        // that owns the player is made: start-up does not pay for loading it.
+        LoadAudiere();
         if (AdrOpenDevice != nullptr) FDevice = AdrOpenDevice("autodetect", "");
         if (FDevice != nullptr) FDevice->ref();
     }

@@ -3,9 +3,9 @@
 // one sound, a file played from disk. Without a sound device, or with a file that does
 // not decode, it plays nothing and reports nothing.
 //
-// The device is opened when the first sound is: finding and opening a sound device can
-// take a tenth of a second (more where there is no sound server), which the program's
-// start-up need not wait for.
+// The sound library is loaded and the device opened when the first sound is: loading the
+// library and finding and opening a sound device can take a tenth of a second (more where
+// there is no sound server), which the program's start-up need not wait for.
 
 #include <string>
 
@@ -15,7 +15,8 @@ namespace merolt {
 
 class TPlayer {
   public:
-    // No sound is open afterwards; the device opens with the first sound.
+    // No sound is open afterwards; the library loads and the device opens with the first
+    // sound.
     TPlayer();
     // Stops a playing sound at once and lets go of it and of the device.
     ~TPlayer();
@@ -35,7 +36,8 @@ class TPlayer {
     void Play();
 
   private:
-    // Opens the device the first time it is needed; false when there is none.
+    // Loads the library and opens the device the first time it is needed; false when
+    // either is missing.
     bool DeviceOpen();
 
     bool FDeviceTried = false;

@@ -52,7 +52,7 @@ status=$(in_root dpkg-query -W -f='${Status} ${Version}' merolt)
 [[ $status == "install ok installed "* ]] || { echo "package-trial: merolt is $status" >&2; exit 1; }
 echo "package-trial: merolt $status"
 # Every library of the program and of its movie player is there.
-if in_root ldd /usr/bin/merolt /usr/lib/merolt/merolt_ruffle.so /usr/lib/merolt/merolt-player | grep 'not found'; then
+if in_root ldd /usr/bin/merolt /usr/lib/merolt/merolt_ruffle.so /usr/lib/merolt/merolt_audiere.so /usr/lib/merolt/merolt-player | grep 'not found'; then
     echo "package-trial: a library is missing" >&2
     exit 1
 fi

@@ -1,10 +1,13 @@
 #include "ui/Application.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "audio/Audiere.h"
+#include "folders/ProgramFolder.h"
 #include "ui/AppTitle.h"
 #include "ui/Fonts.h"
 #include "ui/ImageList.h"
@@ -33,6 +36,8 @@ void PrepareApplication() {
     // The icon of every window, for task bars that do not look it up through the desktop
     // entry; one small picture, which the desktop scales.
     QApplication::setWindowIcon(QIcon(RenderSvg(QStringLiteral(":/merolt.svg"), QSize(64, 64))));
+    // The sound module lies with the movie player; it is opened only when a sound plays.
+    audiere::SetAudiereFolder(QFile::encodeName(ProgramLibraryFolder()).toStdString());
 }
 
 }  // namespace merolt

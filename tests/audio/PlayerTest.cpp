@@ -1,12 +1,18 @@
 // The sound player over the library, heard through SDL's disk driver: playing once to the
-// end, starting again, stopping, replacing a sound, files that do not decode, no device.
+// end, starting again, stopping, replacing a sound, files that do not decode, no device,
+// no sound module.
 
+#include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <QFile>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "audio/QPlayer.h"
+#include "folders/ProgramFolder.h"
 #include "tests/audio/SoundFixtures.h"
 #include "tests/common/TempDir.h"
 
@@ -195,6 +201,40 @@ TEST_F(PlayerTest, WithoutASoundDeviceThePlayerIsSilent) {
         silent.Close();
     }
     ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+}
+
+TEST_F(PlayerTest, WithoutTheSoundModuleThePlayerIsSilentUntilItIsBack) {
+    Player.reset();
+    // A library that is not the module: it loads, but has none of the entry points.
+    Dl_info sdl{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&SDL_Init), &sdl), 0);
+    const struct {
+        const char* Folder;
+        const char* Module;  // copied in as merolt_audiere.so; nullptr: none
+    } cases[] = {
+        {"empty", nullptr},
+        {"text", "/dev/null"},
+        {"other", sdl.dli_fname},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Folder);
+        const auto folder = Dir.Path() / c.Folder;
+        std::filesystem::create_directories(folder);
+        if (c.Module != nullptr) std::filesystem::copy_file(c.Module, folder / "merolt_audiere.so");
+        audiere::SetAudiereFolder(folder.string());
+        TPlayer silent;
+        silent.Open(Loud);
+        EXPECT_FALSE(test::FileIsOpen(Loud));
+        silent.Play();
+        EXPECT_FALSE(silent.IsPlaying());
+        silent.Stop();
+        silent.Close();
+    }
+    audiere::SetAudiereFolder(QFile::encodeName(ProgramLibraryFolder()).toStdString());
+    TPlayer back;
+    back.Open(Loud);
+    back.Play();
+    EXPECT_TRUE(back.IsPlaying());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >"$WORK/install.log" ||
 # --- The layout ---
 expected=(
     bin/merolt
-    lib/merolt/merolt_ruffle.so lib/merolt/merolt-player
+    lib/merolt/merolt_ruffle.so lib/merolt/merolt-player lib/merolt/merolt_audiere.so
     share/merolt/Pomoc.chm share/merolt/o_kursie.swf share/merolt/O_kursie1.swf
     share/merolt/O_kursie2.swf share/merolt/ruffle/ruffle.js share/merolt/ruffle/LICENSE_MIT
     share/merolt/ruffle/LICENSE_APACHE
@@ -47,9 +47,9 @@ for size in 16 22 24 32 48 64 128 256; do
     [[ $dims == " $size $size" ]] || fail "$png is not $size x $size ($dims)"
 done
 # The program runs from any prefix: nothing points back into the build.
-! readelf -d "$prefix/bin/merolt" "$prefix/lib/merolt/merolt_ruffle.so" "$prefix/lib/merolt/merolt-player" | grep -E 'R(UN)?PATH' ||
+! readelf -d "$prefix/bin/merolt" "$prefix"/lib/merolt/*.so "$prefix/lib/merolt/merolt-player" | grep -E 'R(UN)?PATH' ||
     fail "an installed binary keeps a search path"
-! ldd "$prefix/bin/merolt" "$prefix/lib/merolt/merolt_ruffle.so" "$prefix/lib/merolt/merolt-player" | grep -q 'not found' ||
+! ldd "$prefix/bin/merolt" "$prefix"/lib/merolt/*.so "$prefix/lib/merolt/merolt-player" | grep -q 'not found' ||
     fail "a library of the installed program is not found"
 
 # --- The desktop's files ---
