@@ -203,6 +203,21 @@ TEST_F(PlayerTest, WithoutASoundDeviceThePlayerIsSilent) {
     ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
 }
 
+TEST_F(PlayerTest, TheSoundModuleIsLoadedWithTheFirstSoundNotWithThePlayer) {
+    const std::string module =
+        QFile::encodeName(ProgramLibraryFolder()).toStdString() + "merolt_audiere.so";
+    const auto loaded = [&] { return dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD) != nullptr; };
+    // ctest runs each test in a process of its own; the whole suite in one process has
+    // loaded the module before.
+    if (loaded()) GTEST_SKIP() << "loaded by an earlier test of this process";
+    ASSERT_NE(Player, nullptr);
+    EXPECT_FALSE(loaded());
+    Player->Open(Loud);
+    EXPECT_TRUE(loaded());
+    Player->Play();
+    EXPECT_TRUE(Player->IsPlaying());
+}
+
 TEST_F(PlayerTest, WithoutTheSoundModuleThePlayerIsSilentUntilItIsBack) {
     Player.reset();
     // A library that is not the module: it loads, but has none of the entry points.
@@ -210,17 +225,21 @@ TEST_F(PlayerTest, WithoutTheSoundModuleThePlayerIsSilentUntilItIsBack) {
     ASSERT_NE(dladdr(reinterpret_cast<void*>(&SDL_Init), &sdl), 0);
     const struct {
         const char* Folder;
-        const char* Module;  // copied in as merolt_audiere.so; nullptr: none
+        const char* CopyOf;  // copied in as merolt_audiere.so
+        const char* Text;    // written as merolt_audiere.so
     } cases[] = {
-        {"empty", nullptr},
-        {"text", "/dev/null"},
-        {"other", sdl.dli_fname},
+        {"empty", nullptr, nullptr},
+        {"text", nullptr, "not a library"},
+        {"other", sdl.dli_fname, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Folder);
         const auto folder = Dir.Path() / c.Folder;
         std::filesystem::create_directories(folder);
-        if (c.Module != nullptr) std::filesystem::copy_file(c.Module, folder / "merolt_audiere.so");
+        if (c.CopyOf != nullptr) std::filesystem::copy_file(c.CopyOf, folder / "merolt_audiere.so");
+        if (c.Text != nullptr)
+            test::WriteFileBytes(folder / "merolt_audiere.so",
+                                 {c.Text, c.Text + std::char_traits<char>::length(c.Text)});
         audiere::SetAudiereFolder(folder.string());
         TPlayer silent;
         silent.Open(Loud);
