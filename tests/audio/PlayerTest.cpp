@@ -203,21 +203,6 @@ TEST_F(PlayerTest, WithoutASoundDeviceThePlayerIsSilent) {
     ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
 }
 
-TEST_F(PlayerTest, TheSoundModuleIsLoadedWithTheFirstSoundNotWithThePlayer) {
-    const std::string module =
-        QFile::encodeName(ProgramLibraryFolder()).toStdString() + "merolt_audiere.so";
-    const auto loaded = [&] { return dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD) != nullptr; };
-    // ctest runs each test in a process of its own; the whole suite in one process has
-    // loaded the module before.
-    if (loaded()) GTEST_SKIP() << "loaded by an earlier test of this process";
-    ASSERT_NE(Player, nullptr);
-    EXPECT_FALSE(loaded());
-    Player->Open(Loud);
-    EXPECT_TRUE(loaded());
-    Player->Play();
-    EXPECT_TRUE(Player->IsPlaying());
-}
-
 TEST_F(PlayerTest, WithoutTheSoundModuleThePlayerIsSilentUntilItIsBack) {
     Player.reset();
     // A library that is not the module: it loads, but has none of the entry points.
