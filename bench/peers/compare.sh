@@ -20,6 +20,13 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin=$(cd "$1" && pwd) rounds=${2:-7} only=${3:-}
 [[ -z $only || $only == screen ]] || { echo "compare: unknown part $only" >&2; exit 2; }
+# GoldenDict keeps one instance per user: two comparisons at once would measure each
+# other's windows, so a second one waits for the first.
+if [[ -z ${MEROLT_COMPARE_LOCKED:-} ]]; then
+    exec 9>"${TMPDIR:-/tmp}/merolt-compare-$(id -u).lock"
+    flock -n 9 || { echo "compare: waiting for another comparison to end" >&2; flock 9; }
+    export MEROLT_COMPARE_LOCKED=1
+fi
 if [[ -z ${MEROLT_IN_XVFB:-} ]]; then
     MEROLT_IN_XVFB=1 exec "$here/../../tests/common/with_xvfb.sh" "$0" "$@"
 fi
