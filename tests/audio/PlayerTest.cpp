@@ -42,6 +42,16 @@ class PlayerTest : public ::testing::Test {
         Player = std::make_unique<TPlayer>();
     }
 
+    // A new player neither opens the file nor plays it, and takes every command.
+    void ExpectSilentPlayer() {
+        TPlayer silent;
+        silent.Open(Loud);
+        EXPECT_FALSE(test::FileIsOpen(Loud));
+        silent.Play();
+        EXPECT_FALSE(silent.IsPlaying());
+        silent.Stop();
+        silent.Close();
+    }
     // Waits until Seconds of Level have gone out.
     void WaitFor(char Level, double Seconds) {
         ASSERT_TRUE(WaitUntil([&] { return Output.Seconds(Level) >= Seconds; }));
@@ -191,15 +201,7 @@ TEST_F(PlayerTest, WithoutASoundDeviceThePlayerIsSilent) {
     const char* old = std::getenv("SDL_AUDIODRIVER");
     const std::string saved = old ? old : "";
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    {
-        TPlayer silent;
-        silent.Open(Loud);
-        EXPECT_FALSE(test::FileIsOpen(Loud));
-        silent.Play();
-        EXPECT_FALSE(silent.IsPlaying());
-        silent.Stop();
-        silent.Close();
-    }
+    ExpectSilentPlayer();
     ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
 }
 
@@ -226,13 +228,7 @@ TEST_F(PlayerTest, WithoutTheSoundModuleThePlayerIsSilentUntilItIsBack) {
             test::WriteFileBytes(folder / "merolt_audiere.so",
                                  {c.Text, c.Text + std::char_traits<char>::length(c.Text)});
         audiere::SetAudiereFolder(folder.string());
-        TPlayer silent;
-        silent.Open(Loud);
-        EXPECT_FALSE(test::FileIsOpen(Loud));
-        silent.Play();
-        EXPECT_FALSE(silent.IsPlaying());
-        silent.Stop();
-        silent.Close();
+        ExpectSilentPlayer();
     }
     audiere::SetAudiereFolder(QFile::encodeName(ProgramLibraryFolder()).toStdString());
     TPlayer back;
