@@ -23,6 +23,12 @@ int64_t AddOffsets(int64_t Base, int64_t Offset) {
 TIndexReader::TIndexReader(TXORFileStream& Stream)
     : FStream(Stream), FFileSize(Stream.GetSize()), FBufferStart(Stream.Position()) {}
 
+TIndexReader::TIndexReader(TXORFileStream& Stream, const TFileMapping& Mapping)
+    : FStream(Stream),
+      FMapping(Mapping ? &Mapping : nullptr),
+      FFileSize(Stream.GetSize()),
+      FBufferStart(Stream.Position()) {}
+
 const uint8_t* TIndexReader::Take(size_t Count) {
     if (Count > FBuffer.size() - FAt) {
         // What is left of the block moves to the front, the next block comes behind it.
@@ -39,8 +45,12 @@ const uint8_t* TIndexReader::Take(size_t Count) {
             std::min<int64_t>(left, static_cast<int64_t>(std::max(kBlock, Count))));
         const size_t had = FBuffer.size();
         FBuffer.resize(had + add);
-        FStream.SetPosition(next);
-        FStream.ReadBuffer(FBuffer.data() + had, static_cast<int32_t>(add));
+        if (FMapping != nullptr && static_cast<uint64_t>(next) + add <= FMapping->Size()) {
+            FMapping->Read(next, FBuffer.data() + had, add);
+        } else {
+            FStream.SetPosition(next);
+            FStream.ReadBuffer(FBuffer.data() + had, static_cast<int32_t>(add));
+        }
     }
     const uint8_t* p = FBuffer.data() + FAt;
     FAt += Count;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "dictionary/FileMapping.h"
 #include "dictionary/MeroltDictionary.h"
 #include "dictionary/NamePool.h"
 #include "dictionary/XORFileStream.h"
@@ -23,6 +24,11 @@ class TIndexReader {
     // nothing of the index read ahead afterwards: later reads of entries and media items
     // go to the file, and see it as it is then.
     explicit TIndexReader(TXORFileStream& Stream);
+    // The same, with the bytes taken from Mapping, a mapping of the stream's file, where
+    // it holds them: an index the opening has walked in the mapping is not read again
+    // from the file. The file's size is still asked of the stream, so that a file made
+    // shorter since it was mapped gives EReadError instead of a fault.
+    TIndexReader(TXORFileStream& Stream, const TFileMapping& Mapping);
     ~TIndexReader() { FStream.DropReadAhead(); }
     TIndexReader(const TIndexReader&) = delete;
     TIndexReader& operator=(const TIndexReader&) = delete;
@@ -43,6 +49,7 @@ class TIndexReader {
     const uint8_t* Take(size_t Count);
 
     TXORFileStream& FStream;
+    const TFileMapping* FMapping = nullptr;
     const int64_t FFileSize;
     std::vector<uint8_t> FBuffer;
     size_t FAt = 0;

@@ -147,10 +147,10 @@ void TMeroltDictionary::WalkRecords(const TFileMapping& Mapping, int64_t& Positi
 }
 
 TWordsArray TMeroltDictionary::ReadTable(int64_t Start, int32_t Count, TNamePool& Names,
-                                         bool Headwords) const {
+                                         bool Headwords, const TFileMapping& Mapping) const {
     TWordsArray table(static_cast<size_t>(Count));
     FStream->SetPosition(Start);
-    TIndexReader index(*FStream);
+    TIndexReader index(*FStream, Mapping);
     Names.Clear();
     for (TWordInfo& w : table) index.ReadRecord(w, Names, FBaseOffset, Headwords);
     return table;
@@ -158,7 +158,10 @@ TWordsArray TMeroltDictionary::ReadTable(int64_t Start, int32_t Count, TNamePool
 
 void TMeroltDictionary::LoadWords() const {
     if (FWordsLoaded) return;
-    FWords = ReadTable(FWordsStart, FWordCount, FWordNames, true);
+    // The opening walked these records in the mapping: its pages are in memory already.
+    const TFileMapping none;
+    FWords =
+        ReadTable(FWordsStart, FWordCount, FWordNames, true, FIndexMapping ? *FIndexMapping : none);
     FWordsLoaded = true;
     FIndexMapping.reset();
     FRecordAt = {};
@@ -205,7 +208,7 @@ std::u16string_view TMeroltDictionary::Name(int32_t Index, std::u16string& Scrat
 
 void TMeroltDictionary::LoadMedia() const {
     if (FMediaLoaded) return;
-    TWordsArray media = ReadTable(FMediaStart, FMediaCount, FMediaNames, false);
+    TWordsArray media = ReadTable(FMediaStart, FMediaCount, FMediaNames, false, TFileMapping());
     SortMediaTable(media);
     FMedia = std::move(media);
     FMediaLoaded = true;

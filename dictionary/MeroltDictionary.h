@@ -103,8 +103,10 @@ class TMeroltDictionary {
     // unless it is null; raises EReadError when the file ends first.
     void WalkRecords(const TFileMapping& Mapping, int64_t& Position, int32_t Count,
                      std::vector<int64_t>* At);
-    // Count records from Start on, read through the stream, their names into Names.
-    TWordsArray ReadTable(int64_t Start, int32_t Count, TNamePool& Names, bool Headwords) const;
+    // Count records from Start on, their names into Names: from Mapping where it maps
+    // them, else through the stream.
+    TWordsArray ReadTable(int64_t Start, int32_t Count, TNamePool& Names, bool Headwords,
+                          const TFileMapping& Mapping) const;
     void LoadWords() const;
     // Reads the headword table now when the file has become shorter than its mapping.
     void KeepToTheFile() const;
