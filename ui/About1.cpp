@@ -100,7 +100,6 @@ TAboutBox::TAboutBox(QWidget* Parent)
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(24, 8, 361, 122);
     ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ProgramIcon->setPixmap(FitSvg(QStringLiteral(":/logo.svg"), ProgramIcon->size()));
 
     Copyright = MakeNotice(Panel1, "Copyright", kMakerNotice, 146);
     Comments = MakeWebAddress(Panel1, "Comments", SchoolWebHost(), 167);
@@ -143,6 +142,10 @@ void TAboutBox::keyPressEvent(QKeyEvent* Event) {
 }
 
 void TAboutBox::showEvent(QShowEvent* Event) {
+    // Drawn at the first showing: the box is hidden at start, and the logo's text would
+    // cost the start its font.
+    if (ProgramIcon->pixmap().isNull())
+        ProgramIcon->setPixmap(FitSvg(QStringLiteral(":/logo.svg"), ProgramIcon->size()));
     // Centred on the screen at every showing.
     const QScreen* s = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (s != nullptr) move(s->availableGeometry().center() - rect().center());

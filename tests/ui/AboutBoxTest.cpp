@@ -107,8 +107,23 @@ TEST_F(AboutBoxTest, IsBuiltAsDesignedAndHiddenAtStart) {
         }
     }
 
-    // The logo fills its box, proportions kept.
-    EXPECT_EQ(About->ProgramIcon->pixmap().size(), QSize(361, 122));
+    // The logo is drawn when the box is first shown, not at start, and then fills its
+    // box, proportions kept, and stays for later showings.
+    EXPECT_TRUE(About->ProgramIcon->pixmap().isNull());
+    QImage logo;
+    for (int showing = 0; showing < 2; ++showing) {
+        ShowAbout([&] {
+            logo = About->ProgramIcon->pixmap().toImage();
+            About->OKButton->click();
+        });
+        ASSERT_EQ(logo.size(), QSize(361, 122));
+        // Not blank: the title's dark blue is in it.
+        bool title = false;
+        for (int y = 0; y < logo.height() && !title; ++y)
+            for (int x = 0; x < logo.width() && !title; ++x)
+                title = logo.pixelColor(x, y) == QColor(0x1f, 0x3f, 0x6f);
+        EXPECT_TRUE(title);
+    }
 
     // The notices: 11-pixel text, one line each in its label.
     for (QLabel* notice : {About->Copyright, About->Label4, About->Label2}) {
