@@ -22,14 +22,18 @@ QPixmap Greyed(const QPixmap& Source) {
 
 }  // namespace
 
-QPixmap RenderSvg(const QString& Resource, const QSize& Size) {
+QImage RenderSvgImage(const QString& Resource, const QSize& Size) {
     QImage img(Size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QSvgRenderer renderer(Resource);
     QPainter p(&img);
     renderer.render(&p);
     p.end();
-    return QPixmap::fromImage(img);
+    return img;
+}
+
+QPixmap RenderSvg(const QString& Resource, const QSize& Size) {
+    return QPixmap::fromImage(RenderSvgImage(Resource, Size));
 }
 
 TImageList::TImageList() {

@@ -37,5 +37,7 @@ class TImageList {
 
 // Renders an SVG resource at the given pixel size.
 QPixmap RenderSvg(const QString& Resource, const QSize& Size);
+// The same as an image, which any thread may make.
+QImage RenderSvgImage(const QString& Resource, const QSize& Size);
 
 }  // namespace merolt

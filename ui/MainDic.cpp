@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QToolButton>
+#include <system_error>
 
 #include "dictionary/MeroltDictionary.h"
 #include "folders/ProgramFolder.h"
@@ -55,6 +56,15 @@ QFrame* MakePanel(QWidget* Parent, QFrame::Shadow Bevel) {
 TFormDictionary::TFormDictionary(QWidget* Parent) : QMainWindow(Parent) {
     setWindowTitle(ApplicationTitle());
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The intro picture's text takes the longest of the window's drawing before it is
+    // shown: the other processor draws it while this one builds the window and opens the
+    // dictionaries.
+    auto drawIntro = [] { return RenderSvgImage(QStringLiteral(":/intro.svg"), QSize(608, 503)); };
+    try {
+        FIntro = std::async(std::launch::async, drawIntro);
+    } catch (const std::system_error&) {
+        FIntro = std::async(std::launch::deferred, drawIntro);  // no thread to be had
+    }
     CreateControls();
     CreateActions();
     CreateMenu();
@@ -72,6 +82,7 @@ TFormDictionary::TFormDictionary(QWidget* Parent) : QMainWindow(Parent) {
         move(screen->availableGeometry().center() - rect().center());
 
     Guarded(this, [this] { FormCreate(); });
+    Image1->setPixmap(QPixmap::fromImage(FIntro.get()));
 }
 
 TFormDictionary::~TFormDictionary() {
@@ -134,7 +145,6 @@ void TFormDictionary::CreateControls() {
     PIntro->setGeometry(171, 30, 609, 504);
     Image1 = new QLabel(PIntro);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(RenderSvg(QStringLiteral(":/intro.svg"), QSize(608, 503)));
     Image1->setGeometry(0, 0, 608, 503);
 
     PProgress = MakePanel(client, QFrame::Raised);

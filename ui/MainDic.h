@@ -9,10 +9,12 @@
 // MainDicNotepad.cpp (the notepad and its printout), MainDicHelp.cpp (help, About box,
 // web pages), MainDicCourses.cpp (course presentations).
 
+#include <QImage>
 #include <QMainWindow>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "dictionary/AttachedSounds.h"
@@ -210,6 +212,8 @@ class TFormDictionary : public QMainWindow {
     QAction* FDirectionInForce = nullptr;
 
     TImageList FImageList1;
+    // The intro picture, drawn on another thread while the window is built.
+    std::future<QImage> FIntro;
     std::unique_ptr<TMeroltDictionary> FPlAngDictionary;
     std::unique_ptr<TMeroltDictionary> FAngPlDictionary;
     std::unique_ptr<TWordForms> FPlAngForms;

@@ -59,6 +59,16 @@ TEST_F(MainWindowTest, StartsWithTheFullEnglishListAndTheIntroPicture) {
     EXPECT_FALSE(Form->ACSetAng->isChecked());
     EXPECT_FALSE(Form->FSearchMode);
     EXPECT_TRUE(Form->PIntro->isVisible());
+    // The intro picture whole, as drawn here (the window has it drawn on another thread),
+    // with its title in it.
+    const QImage intro = Form->Image1->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(intro, RenderSvgImage(QStringLiteral(":/intro.svg"), QSize(608, 503))
+                         .convertToFormat(QImage::Format_ARGB32));
+    bool title = false;
+    for (int y = 300; y < 340 && !title; ++y)
+        for (int x = 200; x < 400 && !title; ++x)
+            title = intro.pixelColor(x, y) == QColor(0x1f, 0x3f, 0x6f);
+    EXPECT_TRUE(title);
     EXPECT_FALSE(Form->PProgress->isVisible());
     EXPECT_FALSE(Form->ACAddToNotepad->isEnabled());
     EXPECT_TRUE(Form->ACSetAng->isEnabled());
