@@ -1,11 +1,11 @@
 #include "bench/flash/ProcessTree.h"
 
-#include <dirent.h>
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+
+#include "tests/flash/ProcessRunning.h"
 
 namespace merolt {
 namespace {
@@ -38,24 +38,15 @@ std::map<long, TProcess> ProcessTree() {
     std::map<long, TProcess> all;
     const double tick = double(sysconf(_SC_CLK_TCK));
     const double page = double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-    DIR* proc = opendir("/proc");
-    while (dirent* e = readdir(proc)) {
-        const long pid = std::atol(e->d_name);
-        if (pid <= 0) continue;
-        std::ifstream stat("/proc/" + std::string(e->d_name) + "/stat");
-        std::string line;
-        if (!std::getline(stat, line)) continue;
-        std::istringstream rest(line.substr(line.rfind(')') + 2));
-        std::string field;
+    for (const auto& [pid, fields] : test::AllStatFields()) {
         TProcess p;
-        for (int i = 3; i <= 24 && rest >> field; ++i) {
-            if (i == 4) p.Parent = std::atol(field.c_str());
-            if (i == 14 || i == 15) p.CpuSeconds += std::atof(field.c_str()) / tick;
-            if (i == 24) p.RssMb = std::atof(field.c_str()) * page;
+        p.Parent = std::atol(fields[1].c_str());
+        if (fields.size() > 21) {
+            p.CpuSeconds = (std::atof(fields[11].c_str()) + std::atof(fields[12].c_str())) / tick;
+            p.RssMb = std::atof(fields[21].c_str()) * page;
         }
         all[pid] = p;
     }
-    closedir(proc);
     std::map<long, TProcess> tree;
     tree[getpid()] = all[getpid()];
     for (bool grew = true; grew;) {

@@ -3,7 +3,6 @@
 // last frame, the close picture, a second showing from the beginning, and black for files
 // that are no movie. The checks read the screen's pixels.
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -20,7 +19,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "flash/MovieEngine.h"
@@ -455,18 +453,8 @@ TEST_F(MoviePlayerTest, FilesThatAreNoMovieShowBlack) {
 // is a zygote's).
 int ForkedProcesses() {
     std::map<long, long> parents;
-    DIR* proc = opendir("/proc");
-    while (dirent* e = readdir(proc)) {
-        const long pid = std::atol(e->d_name);
-        if (pid <= 0) continue;
-        std::ifstream stat("/proc/" + std::string(e->d_name) + "/stat");
-        std::string line;
-        if (!std::getline(stat, line)) continue;
-        std::istringstream rest(line.substr(line.rfind(')') + 2));
-        std::string state;
-        rest >> state >> parents[pid];
-    }
-    closedir(proc);
+    for (const auto& [pid, fields] : test::AllStatFields())
+        parents[pid] = std::atol(fields[1].c_str());
     int count = 0;
     for (const auto& [pid, parent] : parents) {
         int depth = 1;
